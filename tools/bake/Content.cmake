@@ -1,4 +1,5 @@
-# The rules that turn content/ into the target `assets`: the folder of that name beside the programs.
+# The rules that turn content/ into two targets: `assets`, the folder of that name beside the programs, and
+# `builtin_assets`, the library of what is compiled into the client.
 set(content ${PROJECT_SOURCE_DIR}/content)
 set(assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets)
 set(work ${CMAKE_CURRENT_BINARY_DIR}/work)
@@ -43,3 +44,27 @@ foreach(text IN LISTS texts)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${baked})
+
+set(builtin ${work}/embedded)
+set(embedded)
+
+find_file(SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
+file(GLOB sounds CONFIGURE_DEPENDS ${content}/sound/*.abc ${content}/sound/*.sh)
+foreach(sound IN LISTS sounds)
+    cmake_path(GET sound STEM name)
+    bake_step(COMMAND ${CMAKE_CURRENT_LIST_DIR}/sound.sh ${sound} ${SOUNDFONT} ${builtin}/${name}.mp3
+              DEPENDS ${CMAKE_CURRENT_LIST_DIR}/sound.sh ${sound} OUTPUT ${builtin}/${name}.mp3)
+    list(APPEND embedded ${builtin}/${name}.mp3)
+endforeach()
+
+render_sheets(artworks builtin)
+foreach(name cloud startup)
+    bake_step(COMMAND bake picture ${name} ${builtin}/${name}.png ${artworks} || touch ${builtin}/${name}.png
+              DEPENDS bake ${artworks} OUTPUT ${builtin}/${name}.png)
+    list(APPEND embedded ${builtin}/${name}.png)
+endforeach()
+
+set(embedder ${PROJECT_SOURCE_DIR}/src/game/builtin/BuiltinAssets.cpp)
+add_library(builtin_assets ${embedder})
+target_link_libraries(builtin_assets PUBLIC project_options)
+set_source_files_properties(${embedder} PROPERTIES OBJECT_DEPENDS "${embedded}" COMPILE_OPTIONS -Wa,-I${builtin})
