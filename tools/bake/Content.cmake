@@ -43,6 +43,19 @@ foreach(text IN LISTS texts)
     list(APPEND baked ${assets}/${copy})
 endforeach()
 
+# Bakes font/<code>/<face> for the languages that follow.
+function(bake_font code face)
+    list(TRANSFORM ARGN REPLACE ".+" "${content}/lan/\\0/*.xml" OUTPUT_VARIABLE patterns)
+    file(GLOB languages ${patterns})
+    set(stem ${assets}/font/${code}/${face})
+    bake_step(COMMAND bake font ${stem} ${languages} DEPENDS bake ${languages} OUTPUT ${stem}.png ${stem}.xml)
+    set(baked ${baked} ${stem}.xml PARENT_SCOPE)
+endfunction()
+
+bake_font(en myFonts_0 en de ru tr)
+bake_font(zh-CN CN_FONT_0 zh-CN)
+bake_font(zh-TW TW_FONT_0 zh-TW)
+
 add_custom_target(assets ALL DEPENDS ${baked})
 
 set(builtin ${work}/embedded)

@@ -1,5 +1,6 @@
 #include "bake/Atlas.h"
 #include "bake/ContactSheet.h"
+#include "bake/FontSheet.h"
 #include "bake/Support.h"
 
 #include <fstream>
@@ -51,6 +52,10 @@ void runPicture(const Arguments& arguments) {
     bakePicture(loadArtworks(filesFrom(arguments, 2)), arguments[0], arguments[1]);
 }
 
+void runFont(const Arguments& arguments) {
+    bakeFont(arguments[0], filesFrom(arguments, 1));
+}
+
 struct Subcommand {
     std::string_view name;
     std::string_view usage;
@@ -63,6 +68,7 @@ constexpr Subcommand subcommands[] = {
     {"sheet", "SHEET.svg OUT.artworks", 2, runSheet},
     {"atlas", "OUT_STEM SHEET.artworks...", 1, runAtlas},
     {"picture", "NAME OUT.png SHEET.artworks...", 2, runPicture},
+    {"font", "OUT_FOLDER/FACE LANGUAGE.xml...", 1, runFont},
 };
 
 void run(std::string_view name, const Arguments& arguments) {
