@@ -20,19 +20,21 @@ namespace {
 constexpr int fontSize = 64;
 constexpr int lineHeight = 77;
 constexpr double outlineWidth = 0.09 * fontSize;
+/// Outlined words need more room between them than the fonts leave.
+constexpr int extraWordSpace = 2;
 /// Ideographs, which are never kerned, and their punctuation begin here.
 constexpr char32_t firstWideCharacter = 0x2E80;
 
-/// No installed font is bold, rounded and covers our scripts. So we take a regular weight and draw round its contours
+/// No installed font is bold, rounded and covers our scripts. So we take a thin weight and draw round its contours
 /// with a round pen, which makes it bold and rounds every corner at once.
 struct Cut {
-    const char* family;
+    const char* font;
     const char* package;
     double swell;   ///< How far the pen reaches beyond the contour, in pixels.
     double spacing; ///< What is added to each advance to make room for that.
 };
 
-constexpr Cut alphabets{"Roboto", "fonts-roboto-unhinted", 2.1, 2.6};
+constexpr Cut alphabets{"Manrope Light", "fonts-manrope", 2.9, 3.4};
 constexpr Cut rareSigns{"Noto Sans", "fonts-noto-core", 1.6, 2.6};
 constexpr Cut simplified{"Noto Sans CJK SC", "fonts-noto-cjk", 1.25, 1};
 constexpr Cut traditional{"Noto Sans CJK TC", "fonts-noto-cjk", 1.1, 1};
@@ -129,7 +131,8 @@ void describeGlyphs(pugi::xml_node root, const std::vector<Glyph>& glyphs, const
     for (auto place = page.places.begin(); const Glyph& glyph : glyphs) {
         const Area& body = *place++;
         const Area& outline = *place++;
-        const double advance = glyph.pen->typeface.advance(glyph.character) + glyph.pen->cut.spacing;
+        const double advance = glyph.pen->typeface.advance(glyph.character) + glyph.pen->cut.spacing +
+                               (u_isblank(glyph.character) ? extraWordSpace : 0);
         appendElement(root, "glyph",
                       {{"code", int(glyph.character)},
                        {"x", body.x},
@@ -164,7 +167,7 @@ void bakeFont(const std::filesystem::path& stem, const std::vector<std::filesyst
         const Face face = faceNamed(name);
         std::vector<Pen> pens;
         for (const Cut& cut : face.cuts)
-            pens.push_back({cut, Typeface(cut.family, cut.package, fontSize)});
+            pens.push_back({cut, Typeface(cut.font, cut.package, fontSize)});
 
         std::vector<Glyph> glyphs;
         for (const char32_t character : charactersOf(face, languageFiles))

@@ -7,23 +7,35 @@
 
 namespace tamblewick {
 
-Typeface::Typeface(const std::string& family, const std::string& package, int size) {
+namespace {
+
+auto shape(PangoFont* font, std::initializer_list<hb_codepoint_t> characters, const hb_feature_t* feature = nullptr) {
+    auto buffer = owned(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_codepoints(buffer.get(), characters.begin(), int(characters.size()), 0, -1);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(pango_font_get_hb_font(font), buffer.get(), feature, feature ? 1 : 0);
+    return buffer;
+}
+
+} // namespace
+
+Typeface::Typeface(const std::string& name, const std::string& package, int size) {
     const auto context = owned(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
     const auto options = owned(cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context.get(), options.get());
 
-    const auto wanted = owned(pango_font_description_new(), pango_font_description_free);
-    pango_font_description_set_family(wanted.get(), family.c_str());
+    const auto wanted = owned(pango_font_description_from_string(name.c_str()), pango_font_description_free);
     pango_font_description_set_absolute_size(wanted.get(), size * PANGO_SCALE);
     if (PangoFont* font = pango_context_load_font(context.get(), wanted.get())) {
         font_ = owned(font, g_object_unref);
-        if (family ==
-            pango_font_description_get_family(owned(pango_font_describe(font), pango_font_description_free).get()))
+        const auto found = owned(pango_font_describe(font), pango_font_description_free);
+        if (std::string_view(pango_font_description_get_family(found.get())) ==
+            pango_font_description_get_family(wanted.get()))
             return;
     }
-    failBake("the font \"{}\" is not installed; it comes with the package {}", family, package);
+    failBake("the font \"{}\" is not installed; it comes with the package {}", name, package);
 }
 
 bool Typeface::has(char32_t character) const {
@@ -35,11 +47,7 @@ double Typeface::advance(char32_t character) const {
 }
 
 double Typeface::kerning(char32_t first, char32_t second) const {
-    const hb_codepoint_t pair[] = {first, second};
-    const auto buffer = owned(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_codepoints(buffer.get(), pair, 2, 0, 2);
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(pango_font_get_hb_font(font_.get()), buffer.get(), nullptr, 0);
+    const auto buffer = shape(font_.get(), {first, second});
 
     // A ligature or a variant has its own widths, which say nothing about the plain glyphs.
     unsigned count = 0;
@@ -65,6 +73,11 @@ void Typeface::trace(cairo_t* canvas, char32_t character) const {
 }
 
 unsigned Typeface::glyphOf(char32_t character) const {
+    if (character >= U'0' && character <= U'9') {
+        // Digits of one width keep a countdown from trembling.
+        constexpr hb_feature_t tabular{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+        return hb_buffer_get_glyph_infos(shape(font_.get(), {character}, &tabular).get(), nullptr)->codepoint;
+    }
     hb_codepoint_t glyph = 0;
     hb_font_get_nominal_glyph(pango_font_get_hb_font(font_.get()), character, &glyph);
     return glyph;

@@ -17,8 +17,9 @@ public:
         double left, top, right, bottom;
     };
 
-    /// Fails, naming the package, when the family is not installed: a stand-in would pass unnoticed.
-    Typeface(const std::string& family, const std::string& package, int size);
+    /// Fails, naming the package, when the font ("Family" or "Family Weight") is not installed: a stand-in would pass
+    /// unnoticed.
+    Typeface(const std::string& name, const std::string& package, int size);
 
     bool has(char32_t character) const;
     double advance(char32_t character) const;
