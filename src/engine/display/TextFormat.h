@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace tamblewick {
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+struct TextFormat {
+    /// The face of a bitmap font, or "" for the device font. A face that is not loaded, or that lacks one of the text's
+    /// characters, gives way to the device font.
+    std::string font;
+    double size = 12;
+    Colour colour = 0x000000;
+    /// A bitmap font has one weight only.
+    bool bold = false;
+    std::optional<Colour> outline;
+    HAlign hAlign = HAlign::Centre;
+    VAlign vAlign = VAlign::Centre;
+    /// Whether lines break at the box's edge. They always break at a line feed.
+    bool wrap = true;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+} // namespace tamblewick
