@@ -72,7 +72,7 @@ endforeach()
 
 render_sheets(artworks builtin)
 foreach(name cloud startup)
-    bake_step(COMMAND bake picture ${name} ${builtin}/${name}.png ${artworks} || touch ${builtin}/${name}.png
+    bake_step(COMMAND bake picture ${name} ${builtin}/${name}.png ${artworks}
               DEPENDS bake ${artworks} OUTPUT ${builtin}/${name}.png)
     list(APPEND embedded ${builtin}/${name}.png)
 endforeach()
