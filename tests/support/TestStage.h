@@ -59,19 +59,23 @@ public:
         return found;
     }
 
+    template <class T, class Predicate>
+    std::shared_ptr<T> findWhere(Predicate matches, DisplayObject* root = nullptr) {
+        std::shared_ptr<T> found;
+        for (const auto& object : findAll<T>(root))
+            if (matches(*object))
+                found = object;
+        return found;
+    }
+
     template <class T>
     std::shared_ptr<T> find(DisplayObject* root = nullptr) {
-        const auto found = findAll<T>(root);
-        return found.empty() ? nullptr : found.back();
+        return findWhere<T>([](const T&) { return true; }, root);
     }
 
     template <class T = DisplayObject>
     std::shared_ptr<T> findByName(std::string_view name, DisplayObject* root = nullptr) {
-        std::shared_ptr<T> found;
-        for (const auto& object : findAll<T>(root))
-            if (object->name() == name)
-                found = object;
-        return found;
+        return findWhere<T>([&](const T& object) { return object.name() == name; }, root);
     }
 
     std::shared_ptr<TextField> findByText(std::string_view text, DisplayObject* root = nullptr);

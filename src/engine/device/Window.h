@@ -9,6 +9,7 @@ namespace tamblewick {
 
 class Graphics;
 class Runtime;
+class SdlGraphics;
 
 /// The desktop window. It shows a view of a fixed size, scaled to fit. The mouse is a finger, its wheel a pinch, and
 /// Escape the back key; while it is minimised the runtime is deactivated.
@@ -27,9 +28,7 @@ public:
     static void showMessage(const std::string& title, const std::string& message);
 
 private:
-    struct Parts;
-
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<SdlGraphics> graphics_;
 };
 
 /// The player's language: a code such as "de", or "zh-CN" or "zh-TW" for Chinese.

@@ -94,6 +94,8 @@ public:
     bool isOnStage() const { return onStage_; }
     /// On the stage, and visible with all its ancestors.
     bool isShown() const;
+    /// True for the object itself too.
+    bool isWithin(const DisplayObject& ancestor) const;
     /// Destroys the object, unless something else holds it or is calling it.
     void removeFromParent();
     /// Leaves the parent, ends the subscriptions, timers and tweens, and disposes the children.

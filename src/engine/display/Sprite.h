@@ -42,7 +42,7 @@ public:
     /// Walk a copy when the loop may change the list.
     const Children& children() const { return children_; }
     /// True for this object and all its descendants.
-    bool contains(const DisplayObject& object) const;
+    bool contains(const DisplayObject& object) const { return object.isWithin(*this); }
     void setChildIndex(DisplayObject& child, std::size_t index);
     /// Orders the children by rising key; equal ones keep their order.
     void sortChildren(const std::function<double(const DisplayObject&)>& key);
@@ -64,7 +64,8 @@ protected:
 
 private:
     void followParent() override;
-    void detach(DisplayObject& child);
+    /// Takes a child out of the list, and leaves it to the caller to tell it.
+    std::shared_ptr<DisplayObject> detach(DisplayObject& child, bool staysOnStage);
 
     Children children_;
     std::optional<Rect> clip_;

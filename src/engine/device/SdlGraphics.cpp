@@ -1,0 +1,243 @@
+#include "engine/device/SdlGraphics.h"
+
+#include "engine/display/PixelEffects.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace tamblewick {
+
+namespace {
+
+/// The four pixels that pad each cell last for two halvings.
+constexpr int MIPMAP_LEVELS = 2;
+/// Smoothing copes with shrinking by a half, so the larger, sharper mipmap serves until then.
+constexpr float MIPMAP_BIAS = -0.55F;
+/// Of the desktop, leaving room for the window's frame.
+constexpr double LARGEST_WINDOW_SHARE = 0.94;
+
+template <class T>
+using Held = std::unique_ptr<T, void (*)(T*)>;
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// What SDL's renderer lacks: mipmaps, for pictures that are drawn at a fraction of their size.
+struct MipmapFunctions {
+    decltype(&glTexParameteri) setInteger = glFunction<decltype(glTexParameteri)>("glTexParameteri");
+    decltype(&glTexParameterf) setFloat = glFunction<decltype(glTexParameterf)>("glTexParameterf");
+    decltype(&glPixelStorei) setStorage = glFunction<decltype(glPixelStorei)>("glPixelStorei");
+    decltype(&glTexSubImage2D) write = glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+    void (*generate)(GLenum) = glFunction<void(GLenum)>("glGenerateMipmap");
+};
+
+Pixels readPixels(SDL_Renderer* renderer, int width, int height) {
+    Pixels pixels(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.values.data(), width * 4);
+    return pixels;
+}
+
+Size fittedToDesktop(Size view) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (view.width <= desktop.w && view.height <= desktop.h))
+        return view;
+    return view * (LARGEST_WINDOW_SHARE * std::min(desktop.w / view.width, desktop.h / view.height));
+}
+
+int whole(double length) {
+    return static_cast<int>(std::lround(length));
+}
+
+[[noreturn]] void throwNoWindow() {
+    throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+}
+
+} // namespace
+
+/// Shared with the textures, so that it lasts as long as the last of them.
+struct SdlGraphics::Device {
+    struct Video {
+        Video() {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+                throwNoWindow();
+        }
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } video;
+    Held<SDL_Window> window{nullptr, SDL_DestroyWindow};
+    Held<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
+    std::optional<MipmapFunctions> mipmaps;
+
+    void open(const std::string& title, Size windowSize, Uint32 windowFlags, Uint32 rendererFlags, Size view) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        const auto create = [&](Uint32 flags) {
+            window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          whole(windowSize.width), whole(windowSize.height), flags));
+            renderer.reset(window ? SDL_CreateRenderer(window.get(), -1, rendererFlags) : nullptr);
+            return renderer != nullptr;
+        };
+        if (!create(windowFlags | SDL_WINDOW_OPENGL) && !create(windowFlags))
+            throwNoWindow();
+        SDL_RenderSetLogicalSize(renderer.get(), whole(view.width), whole(view.height));
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
+            SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+            mipmaps.emplace();
+    }
+};
+
+class SdlGraphics::Picture final : public DeviceTexture {
+public:
+    /// Null when the texture cannot be made. Without pixels its content is undefined.
+    static std::unique_ptr<Picture> make(std::shared_ptr<Device> device, int width, int height,
+                                         const void* pixels = nullptr, int pitch = 0) {
+        auto picture = std::make_unique<Picture>();
+        SDL_Texture* texture =
+            SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        picture->device_ = std::move(device);
+        picture->texture_.reset(texture);
+        if (!texture || (pixels && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0))
+            return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        picture->withMipmaps([](const MipmapFunctions& gl) {
+            gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
+            gl.generate(GL_TEXTURE_2D);
+            gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+        });
+        return picture;
+    }
+
+    SDL_Texture* texture() const { return texture_.get(); }
+
+    void write(int x, int y, const Pixels& pixels) override {
+        const SDL_Rect area{x, y, pixels.width, pixels.height};
+        SDL_UpdateTexture(texture(), &area, pixels.values.data(), pixels.width * 4);
+        withMipmaps([&](const MipmapFunctions& gl) {
+            gl.setStorage(GL_UNPACK_ROW_LENGTH, 0);
+            Pixels smaller;
+            for (int level = 1; level <= MIPMAP_LEVELS; ++level) {
+                smaller = halved(level == 1 ? pixels : smaller);
+                gl.write(GL_TEXTURE_2D, level, x >> level, y >> level, smaller.width, smaller.height, GL_RGBA,
+                         GL_UNSIGNED_BYTE, smaller.values.data());
+            }
+        });
+    }
+
+    Pixels read(PixelRect area) override {
+        SDL_Renderer* renderer = device_->renderer.get();
+        const Held<SDL_Texture> copy(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.width, area.height),
+            SDL_DestroyTexture);
+        if (!copy || SDL_SetRenderTarget(renderer, copy.get()) != 0)
+            return {area.width, area.height};
+        const SDL_Rect source{area.x, area.y, area.width, area.height};
+        SDL_SetTextureBlendMode(texture(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture(), &source, nullptr);
+        Pixels pixels = readPixels(renderer, area.width, area.height);
+        SDL_SetTextureBlendMode(texture(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, nullptr);
+        return pixels;
+    }
+
+private:
+    /// Runs the work with the texture bound, where the renderer is OpenGL.
+    template <class Work>
+    void withMipmaps(Work work) {
+        if (!device_->mipmaps || SDL_GL_BindTexture(texture(), nullptr, nullptr) != 0)
+            return;
+        work(*device_->mipmaps);
+        SDL_GL_UnbindTexture(texture());
+    }
+
+    std::shared_ptr<Device> device_;
+    Held<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
+};
+
+SdlGraphics::SdlGraphics(const std::string& title, Size view) : device_(std::make_shared<Device>()) {
+    device_->open(title, fittedToDesktop(view), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                  SDL_RENDERER_PRESENTVSYNC, view);
+}
+
+SdlGraphics::SdlGraphics(Size view) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    device_ = std::make_shared<Device>();
+    device_->open("", view, 0, 0, view);
+}
+
+SDL_Renderer* SdlGraphics::renderer() const {
+    return device_->renderer.get();
+}
+
+std::unique_ptr<DeviceTexture> SdlGraphics::createTexture(int width, int height) {
+    return Picture::make(device_, width, height);
+}
+
+std::unique_ptr<DeviceTexture> SdlGraphics::decodePng(std::string_view png) {
+    Held<SDL_Surface> surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE, "PNG"),
+        SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return surface ? Picture::make(device_, surface->w, surface->h, surface->pixels, surface->pitch) : nullptr;
+}
+
+void SdlGraphics::beginFrame(Colour background) {
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer(), &view);
+    const bool hasBars = view.x > 0 || view.y > 0;
+    if (hasBars) {
+        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer());
+    }
+    SDL_SetRenderDrawColor(renderer(), background >> 16 & 0xFF, background >> 8 & 0xFF, background & 0xFF,
+                           SDL_ALPHA_OPAQUE);
+    if (hasBars)
+        SDL_RenderFillRect(renderer(), nullptr);
+    else
+        SDL_RenderClear(renderer());
+}
+
+void SdlGraphics::drawQuads(DeviceTexture* texture, std::span<const Vertex> vertices) {
+    if (!texture || vertices.empty())
+        return;
+    const int count = static_cast<int>(vertices.size());
+    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count; first += 4)
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    const Vertex& start = vertices.front();
+    SDL_RenderGeometryRaw(renderer(), static_cast<Picture*>(texture)->texture(), &start.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&start.colour), sizeof(Vertex), &start.u, sizeof(Vertex),
+                          count, indices_.data(), count / 4 * 6, sizeof(int));
+}
+
+void SdlGraphics::endFrame() {
+    SDL_RenderPresent(renderer());
+}
+
+Pixels OffscreenGraphics::lastFrame() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    Pixels frame = readPixels(renderer(), width, height);
+    for (Rgba& pixel : frame.values)
+        pixel.alpha = SDL_ALPHA_OPAQUE;
+    return frame;
+}
+
+bool writePng(const std::string& path, const Pixels& pixels) {
+    const Held<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.values.data()),
+                                                                       pixels.width, pixels.height, 32,
+                                                                       pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
+                                    SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace tamblewick

@@ -1,0 +1,24 @@
+#include "engine/display/Image.h"
+
+#include "engine/display/Renderer.h"
+
+#include <algorithm>
+
+namespace tamblewick {
+
+void Image::fitInto(Size box) {
+    const Size own = texture_.size();
+    if (own.width > 0 && own.height > 0)
+        size_ = own * std::min(box.width / own.width, box.height / own.height);
+}
+
+Rect Image::localBounds() const {
+    const Size shown = size();
+    return {0, 0, shown.width, shown.height};
+}
+
+void Image::draw(Renderer& renderer) const {
+    renderer.drawPicture(texture_, Image::localBounds(), colour_);
+}
+
+} // namespace tamblewick

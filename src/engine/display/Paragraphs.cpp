@@ -1,0 +1,131 @@
+#include "engine/display/Paragraphs.h"
+
+#include "engine/core/Text.h"
+#include "engine/display/DeviceFont.h"
+
+#include <unicode/ubrk.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tamblewick {
+
+namespace {
+
+constexpr std::size_t MOST_CHARACTERS = 4000;
+
+/// The characters with every line end as a line feed, and without the other control characters.
+std::u32string printable(std::string_view text) {
+    std::u32string result;
+    char32_t previous = 0;
+    for (const char32_t character : toCodePoints(text.substr(0, 4 * MOST_CHARACTERS + 4))) {
+        if (character == '\r' || character == 0x2028 || character == 0x2029 || (character == '\n' && previous != '\r'))
+            result += U'\n';
+        else if (character == '\t')
+            result += U' ';
+        else if (character >= ' ' && (character < 0x7F || character > 0x9F))
+            result += character;
+        previous = character;
+    }
+    return result;
+}
+
+} // namespace
+
+Paragraphs::Paragraphs(std::string_view text, const TextFormat& format)
+    : text_(printable(text)), abridged_(text_.size() > MOST_CHARACTERS), bold_(format.bold),
+      font_(FontBook::instance().find(format.font)) {
+    if (abridged_)
+        text_.resize(MOST_CHARACTERS);
+    if (font_ && !std::ranges::all_of(text_, [&](char32_t c) { return c == '\n' || font_->glyphs.contains(c); }))
+        font_.reset();
+    advances_ = measure(text_);
+}
+
+std::vector<double> Paragraphs::measure(std::u32string_view text) const {
+    if (!font_)
+        return deviceAdvances(text, bold_);
+    std::vector<double> advances(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto glyph = font_->glyphs.find(text[index]);
+        if (glyph == font_->glyphs.end())
+            continue;
+        const char32_t next = index + 1 < text.size() ? text[index + 1] : 0;
+        const auto kerning = font_->kerning.find(BitmapFont::pairKey(text[index], next));
+        advances[index] =
+            (glyph->second.advance + (kerning == font_->kerning.end() ? 0 : kerning->second)) / font_->size;
+    }
+    return advances;
+}
+
+std::u32string_view Paragraphs::characters(const Line& line) const {
+    return std::u32string_view(text_).substr(line.begin, line.end - line.begin);
+}
+
+Paragraphs::Line Paragraphs::lineOf(std::size_t begin, std::size_t end) const {
+    return {begin, end, std::accumulate(advances_.data() + begin, advances_.data() + end, 0.0)};
+}
+
+void Paragraphs::findBreaks() {
+    const std::u16string units = toUtf16(toUtf8(text_));
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::LocalUBreakIteratorPointer breaks(
+        ubrk_open(UBRK_LINE, "", units.data(), static_cast<int>(units.size()), &error));
+    int unit = 0;
+    for (const char32_t character : text_) {
+        mayBegin_.push_back(U_SUCCESS(error) && ubrk_isBoundary(breaks.getAlias(), unit));
+        unit += character > 0xFFFF ? 2 : 1;
+    }
+}
+
+Paragraphs::Lines Paragraphs::breakAt(double maxWidth) {
+    Lines result;
+    for (std::size_t begin = 0, next = 0; begin <= text_.size(); begin = next) {
+        // Spaces may hang over the edge, and a line holds at least one character.
+        std::size_t end = begin;
+        double width = 0;
+        for (; end < text_.size() && text_[end] != '\n'; ++end) {
+            width += advances_[end];
+            if (width > maxWidth && end > begin && text_[end] != ' ' && advances_[end] > 0)
+                break;
+        }
+        if (end == text_.size() || text_[end] == '\n') {
+            next = end + 1;
+        } else {
+            if (mayBegin_.empty())
+                findBreaks();
+            next = end;
+            while (next > begin && !mayBegin_[next])
+                --next;
+            if (next == begin) {
+                next = end;
+                result.brokeWord = true;
+            }
+            end = next;
+        }
+        while (width > maxWidth && end > begin && text_[end - 1] == ' ')
+            --end;
+        result.lines.push_back(lineOf(begin, end));
+        result.width = std::max(result.width, result.lines.back().width);
+    }
+    return result;
+}
+
+Paragraphs::Line Paragraphs::ellipsize(Line line, double maxWidth) {
+    std::u32string_view dots = U"...";
+    std::vector<double> dotAdvances = measure(dots);
+    const double dotsWidth = std::accumulate(dotAdvances.begin(), dotAdvances.end(), 0.0);
+    while (line.end > line.begin && (line.width + dotsWidth > maxWidth || text_[line.end - 1] == ' '))
+        line.width -= advances_[--line.end];
+    if (dotsWidth > maxWidth)
+        return lineOf(line.begin, line.begin);
+
+    // The shortened line is a copy behind the text, so that the other lines stay as they are.
+    const std::size_t begin = text_.size();
+    text_ += std::u32string(characters(line)) + std::u32string(dots);
+    dotAdvances.insert(dotAdvances.begin(), advances_.data() + line.begin, advances_.data() + line.end);
+    advances_.insert(advances_.end(), dotAdvances.begin(), dotAdvances.end());
+    return lineOf(begin, text_.size());
+}
+
+} // namespace tamblewick
