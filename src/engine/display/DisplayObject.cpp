@@ -15,6 +15,11 @@ void DisplayObject::setAlpha(double alpha) {
     alpha_ = alpha > 0 ? std::min(alpha, 1.0) : 0;
 }
 
+void DisplayObject::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible && parent_)
+        parent_->childrenChanged();
+}
+
 Matrix DisplayObject::globalTransform() const {
     return parent_ ? parent_->globalTransform() * transform() : transform();
 }

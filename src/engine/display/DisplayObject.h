@@ -64,7 +64,7 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     /// An untouchable object lets touches through, and so do its descendants.
     bool isTouchable() const { return touchable_; }
     void setTouchable(bool touchable) { touchable_ = touchable; }

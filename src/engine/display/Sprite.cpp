@@ -21,6 +21,7 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index)
         child->parent_->detach(*child, isOnStage());
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+    childrenChanged();
     child->followParent();
 }
 
@@ -34,6 +35,7 @@ std::shared_ptr<DisplayObject> Sprite::detach(DisplayObject& child, bool staysOn
     auto detached = std::move(*found);
     children_.erase(std::next(found).base());
     child.parent_ = nullptr;
+    childrenChanged();
     return detached;
 }
 

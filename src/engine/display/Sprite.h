@@ -61,8 +61,12 @@ public:
 protected:
     void draw(Renderer& renderer) const override;
     DisplayObject* pick(Point local, bool forTouch) override;
+    /// A child was added, removed, shown or hidden. It must not change the tree.
+    virtual void childrenChanged() {}
 
 private:
+    friend class DisplayObject;
+
     void followParent() override;
     /// Takes a child out of the list, and leaves it to the caller to tell it.
     std::shared_ptr<DisplayObject> detach(DisplayObject& child, bool staysOnStage);
