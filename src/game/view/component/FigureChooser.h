@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Containers.h"
+
+namespace tamblewick {
+
+/// The boy and the girl facing each other, with a tick on the one that was tapped last.
+class FigureChooser : public Line {
+public:
+    /// `CHARACTER_BOY`; any other figure is the girl.
+    explicit FigureChooser(int sex);
+
+    /// `CHARACTER_BOY` or `CHARACTER_GIRL`.
+    int sex() const { return sex_; }
+
+private:
+    WidgetPtr figure(const char* portrait, int sex);
+    void choose(int sex);
+
+    WidgetPtr tick_;
+    WidgetPtr boy_;
+    WidgetPtr girl_;
+    int sex_ = 0;
+};
+
+} // namespace tamblewick

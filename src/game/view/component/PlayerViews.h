@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/view/component/Basics.h"
+
+namespace tamblewick {
+
+class SimplePlayer;
+
+/// A number, or any short text, written over "expIcon".
+Ui<> levelBadge(std::string text, double side = 48);
+Ui<> levelBadge(int level, double side = 48);
+
+/// A player's head in its frame.
+Ui<> playerHead(const SimplePlayer& player, double side = 84);
+/// The same, with the level on its corner.
+Ui<> playerHeadWithLevel(const SimplePlayer& player, double side = 84);
+
+/// Head, level, name and achievement points in a row, which grows to push what follows it to the far end.
+Ui<> playerCard(const SimplePlayer& player);
+
+} // namespace tamblewick
