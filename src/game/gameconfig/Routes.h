@@ -13,8 +13,6 @@ struct Routes {
     static constexpr Route HARVEST_FORMULA = "factory/HarvestFormulas";
     static constexpr Route EXPAND_FACTORY_TILE = "factory/ExpandFactory";
     static constexpr Route UNLOCK_FORMULA = "factory/OpenFormula";
-    static constexpr Route ExpandFactoryPanel = "factory/ExpandFactory";
-    static constexpr Route OpenFormulaPanel = "factory/OpenFormula";
 
     static constexpr Route REFRESH_FRIENDS = "friend/RefreshFriends"; // never sent
     static constexpr Route GETSTRANGERS = "friend/GetStrangers";
@@ -41,12 +39,9 @@ struct Routes {
     static constexpr Route SEARCHING = "scene/SearchingCommand";
     static constexpr Route CREATWEED = "scene/CreatweedCommand";
     static constexpr Route CREATRANCH = "scene/CreatRanchCommand";
-    static constexpr Route ExtendFarmPanel = "scene/ExtendFarm";
-    static constexpr Route ExtendFarmLandPanel = "scene/ExtendFarmLand";
 
     static constexpr Route BUYITEM = "shop/BuyItem";
     static constexpr Route BUYANIMAL = "shop/BuyAnimalCommand";
-    static constexpr Route BuyAnimalPanel = "shop/BuyAnimalCommand";
 
     static constexpr Route CREAT_TASK = "task/CreatTask";
     static constexpr Route FINISH_TASK = "task/FinishTask"; // never sent

@@ -6,14 +6,17 @@
 namespace tamblewick {
 
 MessageData MessageData::fromRecord(const Value& record) {
-    static const FieldTable<MessageData> fields("Meeagedata: Meeagedata", {
-                                                                              {"gameuid", &MessageData::gameuid},
-                                                                              {"f_gameuid", &MessageData::f_gameuid},
-                                                                              {"data_id", &MessageData::data_id},
-                                                                              {"message", &MessageData::message},
-                                                                              {"type", &MessageData::type},
-                                                                              {"updatetime", &MessageData::updatetime},
-                                                                          });
+    static const FieldTable<MessageData> fields{
+        "Meeagedata: Meeagedata",
+        {
+            {"gameuid", &MessageData::gameuid},
+            {"f_gameuid", &MessageData::f_gameuid},
+            {"data_id", &MessageData::data_id},
+            {"message", &MessageData::message},
+            {"type", &MessageData::type},
+            {"updatetime", &MessageData::updatetime},
+        },
+    };
     MessageData entry;
     fields.apply(entry, record);
     return entry;

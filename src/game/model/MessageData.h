@@ -18,6 +18,9 @@ struct MessageData {
     /// Sealed, so that its fields stay out of a request's signature.
     Record toRecord() const;
 
+    /// `updatetime`, in which an entry without a time counts as the oldest.
+    double sortTime() const { return updatetime > 0 ? updatetime : 0; }
+
     /// The writer's summary, or a placeholder while that is being looked up.
     SimplePlayer senderplayer() const;
 };

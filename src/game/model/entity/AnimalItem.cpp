@@ -5,10 +5,13 @@
 namespace tamblewick {
 
 AnimalItem::AnimalItem(const Value& record) {
-    static const FieldTable<AnimalItem> table(fields(), {
-                                                            {"house_id", &AnimalItem::house_id},
-                                                            {"feedTime", &AnimalItem::feedTime},
-                                                        });
+    static const FieldTable<AnimalItem> table{
+        fields(),
+        {
+            {"house_id", &AnimalItem::house_id},
+            {"feedTime", &AnimalItem::feedTime},
+        },
+    };
     table.apply(*this, record);
     lookUpSpec();
 }

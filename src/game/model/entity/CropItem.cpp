@@ -7,11 +7,14 @@
 namespace tamblewick {
 
 CropItem::CropItem(const Value& record) {
-    static const FieldTable<CropItem> table(fields(), {
-                                                          {"output", &CropItem::output},
-                                                          {"plant_time", &CropItem::plant_time},
-                                                          {"growStep", &CropItem::growStep},
-                                                      });
+    static const FieldTable<CropItem> table{
+        fields(),
+        {
+            {"output", &CropItem::output},
+            {"plant_time", &CropItem::plant_time},
+            {"growStep", &CropItem::growStep},
+        },
+    };
     table.apply(*this, record);
     lookUpSpec();
     if (cropSpec())

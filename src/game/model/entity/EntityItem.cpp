@@ -7,16 +7,19 @@
 namespace tamblewick {
 
 const FieldTable<EntityItem>& EntityItem::fields() {
-    static const FieldTable<EntityItem> table("Item: EntityItem", {
-                                                                      {"type", &EntityItem::type},
-                                                                      {"gameuid", &EntityItem::gameuid},
-                                                                      {"data_id", &EntityItem::data_id},
-                                                                      {"item_id", &EntityItem::item_id},
-                                                                      {"status", &EntityItem::status},
-                                                                      {"positionx", &EntityItem::positionx},
-                                                                      {"positiony", &EntityItem::positiony},
-                                                                      {"other", &EntityItem::other_},
-                                                                  });
+    static const FieldTable<EntityItem> table{
+        "Item: EntityItem",
+        {
+            {"type", &EntityItem::type},
+            {"gameuid", &EntityItem::gameuid},
+            {"data_id", &EntityItem::data_id},
+            {"item_id", &EntityItem::item_id},
+            {"status", &EntityItem::status},
+            {"positionx", &EntityItem::positionx},
+            {"positiony", &EntityItem::positiony},
+            {"other", &EntityItem::other_},
+        },
+    };
     return table;
 }
 

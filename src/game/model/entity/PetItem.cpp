@@ -9,10 +9,13 @@
 namespace tamblewick {
 
 PetItem::PetItem(const Value& record) {
-    static const FieldTable<PetItem> table(fields(), {
-                                                         {"skillLevel", &PetItem::skillLevel},
-                                                         {"refillTime", &PetItem::refillTime},
-                                                     });
+    static const FieldTable<PetItem> table{
+        fields(),
+        {
+            {"skillLevel", &PetItem::skillLevel},
+            {"refillTime", &PetItem::refillTime},
+        },
+    };
     table.apply(*this, record);
     lookUpSpec();
     if (isHome() && !skillLevel.empty() && getSkillLevel(NO_ADVERTS_SKILL) >= 1)

@@ -17,53 +17,74 @@ void setGrowTime(CropSpec& crop, const Value& stages) {
         crop.totleGrowTime += toNumber(minutes) * 60;
 }
 
-const FieldTable<ItemSpec> ITEM("ItemSpec: ItemSpec", {
-                                                          {"group_id", &ItemSpec::group_id},
-                                                          {"item_id", &ItemSpec::item_id},
-                                                          {"name", &ItemSpec::name},
-                                                          {"bound_x", &ItemSpec::bound_x},
-                                                          {"bound_y", &ItemSpec::bound_y},
-                                                          {"boundId", &ItemSpec::boundId},
-                                                          {"level", &ItemSpec::level},
-                                                          {"coinPrice", &ItemSpec::coinPrice},
-                                                          {"gemPrice", &ItemSpec::gemPrice},
-                                                          {"exp", &ItemSpec::exp},
-                                                          {"type", &ItemSpec::type},
-                                                      });
-const FieldTable<CropSpec> CROP(ITEM, {{"growtime", setGrowTime}});
-const FieldTable<AchieveItemSpec> ACHIEVE(ITEM, {
-                                                    {"levels", &AchieveItemSpec::levels},
-                                                    {"rewards", &AchieveItemSpec::rewards},
-                                                });
-const FieldTable<ExtendSpec> EXTEND(ITEM, {});
-const FieldTable<EntityItemSpec> ENTITY(ITEM, {{"rateStep", &EntityItemSpec::rateStep}});
-const FieldTable<AnimalItemSpec> ANIMAL(ITEM, {
-                                                  {"life", &AnimalItemSpec::life},
-                                                  {"feedId", &AnimalItemSpec::feedId},
-                                                  {"produce", &AnimalItemSpec::produce},
-                                                  {"pCount", &AnimalItemSpec::pCount},
-                                              });
-const FieldTable<FormulaItemSpec> FORMULA(ITEM, {
-                                                    {"material", &FormulaItemSpec::material},
-                                                    {"product", &FormulaItemSpec::product},
-                                                    {"workTime", &FormulaItemSpec::workTime},
-                                                });
-const FieldTable<RanchSpec> RANCH(ENTITY, {
-                                              {"extendLevel", &RanchSpec::extendLevel},
-                                              {"extendCost", &RanchSpec::extendCost},
-                                              {"buyCost", &RanchSpec::buyCost},
-                                              {"maxNumber", &RanchSpec::maxNumber},
-                                          });
-const FieldTable<PetSpec> PET(ITEM, {
-                                        {"skills", &PetSpec::skills},
-                                        {"petCost", &PetSpec::petCost},
-                                        {"randomActions", &PetSpec::randomActions},
-                                        {"moveSpeed", &PetSpec::moveSpeed},
-                                    });
-const FieldTable<PetSkillSpec> PET_SKILL(ITEM, {
-                                                   {"upgradecost", &PetSkillSpec::upgradecost},
-                                                   {"maxLevel", &PetSkillSpec::maxLevel},
-                                               });
+const FieldTable<ItemSpec> ITEM{
+    "ItemSpec: ItemSpec",
+    {
+        {"group_id", &ItemSpec::group_id},
+        {"item_id", &ItemSpec::item_id},
+        {"name", &ItemSpec::name},
+        {"bound_x", &ItemSpec::bound_x},
+        {"bound_y", &ItemSpec::bound_y},
+        {"boundId", &ItemSpec::boundId},
+        {"level", &ItemSpec::level},
+        {"coinPrice", &ItemSpec::coinPrice},
+        {"gemPrice", &ItemSpec::gemPrice},
+        {"exp", &ItemSpec::exp},
+        {"type", &ItemSpec::type},
+    },
+};
+const FieldTable<CropSpec> CROP{ITEM, {{"growtime", setGrowTime}}};
+const FieldTable<AchieveItemSpec> ACHIEVE{
+    ITEM,
+    {
+        {"levels", &AchieveItemSpec::levels},
+        {"rewards", &AchieveItemSpec::rewards},
+    },
+};
+const FieldTable<ExtendSpec> EXTEND{ITEM, {}};
+const FieldTable<EntityItemSpec> ENTITY{ITEM, {{"rateStep", &EntityItemSpec::rateStep}}};
+const FieldTable<AnimalItemSpec> ANIMAL{
+    ITEM,
+    {
+        {"life", &AnimalItemSpec::life},
+        {"feedId", &AnimalItemSpec::feedId},
+        {"produce", &AnimalItemSpec::produce},
+        {"pCount", &AnimalItemSpec::pCount},
+    },
+};
+const FieldTable<FormulaItemSpec> FORMULA{
+    ITEM,
+    {
+        {"material", &FormulaItemSpec::material},
+        {"product", &FormulaItemSpec::product},
+        {"workTime", &FormulaItemSpec::workTime},
+    },
+};
+const FieldTable<RanchSpec> RANCH{
+    ENTITY,
+    {
+        {"extendLevel", &RanchSpec::extendLevel},
+        {"extendCost", &RanchSpec::extendCost},
+        {"buyCost", &RanchSpec::buyCost},
+        {"maxNumber", &RanchSpec::maxNumber},
+    },
+};
+const FieldTable<PetSpec> PET{
+    ITEM,
+    {
+        {"skills", &PetSpec::skills},
+        {"petCost", &PetSpec::petCost},
+        {"randomActions", &PetSpec::randomActions},
+        {"moveSpeed", &PetSpec::moveSpeed},
+    },
+};
+const FieldTable<PetSkillSpec> PET_SKILL{
+    ITEM,
+    {
+        {"upgradecost", &PetSkillSpec::upgradecost},
+        {"maxLevel", &PetSkillSpec::maxLevel},
+    },
+};
 
 template <class Spec>
 std::unique_ptr<ItemSpec> buildWith(const FieldTable<Spec>& fields, const Value& record) {

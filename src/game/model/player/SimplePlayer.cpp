@@ -6,16 +6,18 @@
 namespace tamblewick {
 
 SimplePlayer::SimplePlayer(const Value& record) {
-    static const FieldTable<SimplePlayer> fields("SimplePlayer: SimplePlayer",
-                                                 {
-                                                     {"gameuid", &SimplePlayer::gameuid},
-                                                     {"sex", &SimplePlayer::sex},
-                                                     {"exp", &SimplePlayer::exp},
-                                                     {"achieve", &SimplePlayer::achieve},
-                                                     {"name", &SimplePlayer::name_},
-                                                     {"title", &SimplePlayer::title},
-                                                     {"helpCount", &SimplePlayer::helpCount},
-                                                 });
+    static const FieldTable<SimplePlayer> fields{
+        "SimplePlayer: SimplePlayer",
+        {
+            {"gameuid", &SimplePlayer::gameuid},
+            {"sex", &SimplePlayer::sex},
+            {"exp", &SimplePlayer::exp},
+            {"achieve", &SimplePlayer::achieve},
+            {"name", &SimplePlayer::name_},
+            {"title", &SimplePlayer::title},
+            {"helpCount", &SimplePlayer::helpCount},
+        },
+    };
     fields.apply(*this, record);
 }
 

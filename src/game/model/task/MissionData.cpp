@@ -29,13 +29,16 @@ Character characterOf(int slot) {
 } // namespace
 
 MissionData MissionData::fromRecord(const Value& record) {
-    static const FieldTable<MissionData> fields("MissionData: MissionData", {
-                                                                                {"gameuid", &MissionData::gameuid},
-                                                                                {"item_id", &MissionData::item_id},
-                                                                                {"need", &MissionData::need},
-                                                                                {"reward", &MissionData::reward},
-                                                                                {"freshTime", &MissionData::freshTime},
-                                                                            });
+    static const FieldTable<MissionData> fields{
+        "MissionData: MissionData",
+        {
+            {"gameuid", &MissionData::gameuid},
+            {"item_id", &MissionData::item_id},
+            {"need", &MissionData::need},
+            {"reward", &MissionData::reward},
+            {"freshTime", &MissionData::freshTime},
+        },
+    };
     MissionData mission;
     fields.apply(mission, record);
     return mission;

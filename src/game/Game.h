@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Sprite.h"
+
+namespace tamblewick {
+
+/// The display root: the game, and above it the load bar.
+class Game : public Sprite {
+public:
+    /// Every texture and document of the run.
+    static AssetStore& assets() { return Current<AssetStore>::get(); }
+
+    /// Sizes the view, shows the clouds and loads the queued assets; then the game starts.
+    void start();
+
+private:
+    void onProgress(double ratio);
+    void enterFrame() override;
+};
+
+} // namespace tamblewick

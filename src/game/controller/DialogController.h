@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace tamblewick {
+
+/// The layer of dialogs and toasts. They stack in the order of their opening, and close by leaving the layer.
+class DialogController : public Singleton<DialogController> {
+public:
+    void setLayer(std::shared_ptr<Sprite> layer) { layer_ = std::move(layer); }
+
+    /// Puts a dialog on top; an exclusive one closes all the others first. At home the batched farm actions leave
+    /// first, so that they reach the server before anything that the dialog sends.
+    void showPanel(std::shared_ptr<DisplayObject> panel, bool exclusive = false);
+
+    /// Removes every dialog without disposing it or running any of its callbacks.
+    void destroy() { layer_->removeChildren(); }
+    bool hasPanel() const { return layer_ && !layer_->children().empty(); }
+
+private:
+    std::shared_ptr<Sprite> layer_;
+};
+
+/// Constructs a dialog and puts it on top of those that are open.
+template <class Panel, class... Arguments>
+std::shared_ptr<Panel> openPanel(Arguments&&... arguments) {
+    auto panel = std::make_shared<Panel>(std::forward<Arguments>(arguments)...);
+    DialogController::instance().showPanel(panel);
+    return panel;
+}
+
+} // namespace tamblewick

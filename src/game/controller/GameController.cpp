@@ -1,0 +1,97 @@
+#include "game/controller/GameController.h"
+
+#include "game/controller/DialogController.h"
+#include "game/controller/UpdateController.h"
+#include "game/controller/VoiceController.h"
+#include "game/service/command/friend/FriendCommands.h"
+#include "game/service/command/user/LoginCommand.h"
+#include "game/view/loading/CloudLoadingScreen.h"
+
+namespace tamblewick {
+
+GamePlayer& localPlayer() {
+    return *GameController::instance().localPlayer;
+}
+
+GamePlayer& currentPlayer() {
+    return *GameController::instance().currentPlayer();
+}
+
+void GameController::show(std::shared_ptr<Sprite> layer) {
+    layer_ = std::move(layer);
+    sceneLayer_ = layer_->add<Sprite>();
+    uiLayer_ = layer_->add<Sprite>();
+    dialogLayer_ = layer_->add<Sprite>();
+    DialogController::instance().setLayer(dialogLayer_);
+    showLoading();
+}
+
+void GameController::start() {
+    VoiceController::instance().init();
+    LoginCommand{guard([this] { onLogin(); })};
+}
+
+void GameController::onLogin() {
+    isTravelling_ = false;
+    LoginFarm();
+    if (!std::exchange(hasLoggedIn_, true))
+        GetStrangersCommand{[] {}};
+}
+
+void GameController::LoginFarm() {
+    resetTools();
+    DialogController::instance().destroy();
+    UpdateController::instance().checkMes();
+    after(1000, [this] { hideLoading(); });
+}
+
+void GameController::visitFriend(const std::string& tgameuid) {
+    if (isTravelling_)
+        return;
+    if (tgameuid.empty() || tgameuid == localPlayer->gameuid) {
+        LoginCommand{guard([this] { onLogin(); })};
+    } else {
+        UserVisitFriendCommand{tgameuid, guard([this] {
+                                   isTravelling_ = false;
+                                   LoginFarm();
+                               })};
+    }
+    isTravelling_ = true;
+    showLoading();
+}
+
+void GameController::resetTools() {
+    selectSeed.clear();
+    selectTool.clear();
+    UpdateController::instance().sendUpdateList();
+}
+
+void GameController::tick() {}
+
+void GameController::levelUp() {}
+
+void GameController::onKeyCancel() {
+    DialogController& dialogs = DialogController::instance();
+    if (dialogs.hasPanel())
+        dialogs.destroy();
+}
+
+void GameController::showLoading() {
+    if (!loadingScreen_)
+        loadingScreen_ = std::make_shared<CloudLoadingScreen>();
+    dialogLayer_->addChild(loadingScreen_);
+}
+
+void GameController::hideLoading() {
+    if (!loadingScreen_)
+        return;
+    const auto takeAway = guard([this] {
+        if (!loadingScreen_->parent())
+            return;
+        loadingScreen_->removeFromParent();
+        layer_->setAlpha(1);
+    });
+    loadingScreen_->tween({.seconds = 2, .alpha = 0.1, .onComplete = takeAway});
+}
+
+} // namespace tamblewick

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "game/model/player/GamePlayer.h"
+
+namespace tamblewick {
+
+class CloudLoadingScreen;
+class Sprite;
+
+/// The running game: its display layers, the two players, the chosen tool, and the way from a login to a farm.
+class GameController : public Owner, public Singleton<GameController> {
+public:
+    /// The logged-in player; replaced by every login.
+    std::shared_ptr<GamePlayer> localPlayer;
+    /// The player whose farm is shown.
+    std::shared_ptr<GamePlayer> _curPlayer;
+    /// Empty while no tool, or no seed, is chosen.
+    std::string selectTool;
+    std::string selectSeed;
+    bool isNewer = false;
+    std::string userID;
+
+    bool isHomeModel() const { return localPlayer == _curPlayer; }
+    /// Null before the first login.
+    GamePlayer* currentPlayer() const { return _curPlayer.get(); }
+    const std::shared_ptr<Sprite>& layer() const { return layer_; }
+    /// The lines of the version news.
+    const std::vector<std::string>& VersionMes() const { return versionMes_; }
+
+    /// Builds the layers inside the container and shows the clouds.
+    void show(std::shared_ptr<Sprite> layer);
+    /// Starts the game, or restarts it after a failed request.
+    void start();
+    /// Builds the current player's farm and HUD anew, and closes every dialog.
+    void LoginFarm();
+    /// Shows another player's farm; without an id, or with the local player's, goes home.
+    void visitFriend(const std::string& tgameuid = "");
+    /// Drops the tool and the seed, and sends the batched farm actions.
+    void resetTools();
+    void tick();
+    void levelUp();
+    void onKeyCancel();
+    void showLoading();
+    void hideLoading();
+    /// A new language takes effect at the next start, so there is nothing to do.
+    void refreshLanguage() {}
+
+private:
+    void onLogin();
+
+    std::shared_ptr<Sprite> layer_;
+    std::shared_ptr<Sprite> sceneLayer_;
+    std::shared_ptr<Sprite> uiLayer_;
+    std::shared_ptr<Sprite> dialogLayer_;
+    std::shared_ptr<CloudLoadingScreen> loadingScreen_;
+    std::vector<std::string> versionMes_;
+    bool hasLoggedIn_ = false;
+    bool isTravelling_ = false;
+};
+
+// The two players, for code that runs only after a login. Every login replaces them: ask again, never keep them.
+GamePlayer& localPlayer();
+GamePlayer& currentPlayer();
+
+} // namespace tamblewick

@@ -1,0 +1,53 @@
+#include "game/service/command/Command.h"
+
+#include "engine/core/Trace.h"
+#include "game/controller/GameController.h"
+#include "game/gameconfig/Configrations.h"
+#include "game/service/RemotingOperation.h"
+
+namespace tamblewick {
+namespace {
+
+constexpr int MAX_RESTARTS = 2;
+constexpr Milliseconds REQUEST_TIMEOUT = 30000;
+
+} // namespace
+
+const std::string& Command::gateway() {
+    return Configrations::instance().GATEWAY;
+}
+
+void Command::execute(Route route, const AnswerHandler& callback, Record params) {
+    const GameController& game = GameController::instance();
+    params.set("commandName", route);
+    params.set("uid", game.userID);
+    if (game.localPlayer)
+        params.set("gameuid", game.localPlayer->gameuid);
+
+    RemotingOperation::Shared::instance().TIMEOUT = REQUEST_TIMEOUT;
+    const auto operation = std::make_shared<RemotingOperation>(gateway(), callback, callback);
+    operation->method = route;
+    operation->setParams(std::move(params));
+    operation->commit();
+}
+
+bool Command::isSuccess(const Value& answer) {
+    const Value& code = answer["__code"];
+    if ((code.isNumber() || code.isText()) && code.toNumber() == 0)
+        return true;
+    fail();
+    return false;
+}
+
+void Command::fail() {
+    try {
+        if (instance().restarts_ < MAX_RESTARTS) {
+            GameController::instance().start();
+            ++instance().restarts_;
+        }
+    } catch (const std::exception&) {
+        trace("command error");
+    }
+}
+
+} // namespace tamblewick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Current.h"
+#include "engine/core/Value.h"
+#include "game/gameconfig/Routes.h"
+
+#include <functional>
+
+namespace tamblewick {
+
+using AnswerHandler = std::function<void(const Value& answer)>;
+
+/// The way to the game server: the routes, the envelope of a request, and what a failure means to the game.
+class Command : public Routes, public Singleton<Command> {
+public:
+    static const std::string& gateway();
+
+    /// Queues a request. The callback receives the answer, or a fault record or nothing.
+    static void execute(Route route, const AnswerHandler& callback, Record params = {});
+
+    /// Whether the answer's code is 0. If not, the failure policy has run by the time this returns.
+    static bool isSuccess(const Value& answer);
+
+    /// The failure policy: a toast, and then a restart the first two times in a run, and the offer to quit from then
+    /// on.
+    static void fail();
+
+private:
+    int restarts_ = 0;
+};
+
+} // namespace tamblewick

@@ -1,0 +1,104 @@
+#include "support/GameFixture.h"
+
+#include "engine/remoting/Packet.h"
+#include "game/Devices.h"
+#include "game/FarmFramework.h"
+#include "game/builtin/BuiltinAssets.h"
+#include "game/gameconfig/Configrations.h"
+#include "game/gameconfig/Settings.h"
+#include "game/service/OperationManager.h"
+
+namespace tamblewick {
+namespace {
+
+constexpr int PATIENCE_IN_FRAMES = 1000;
+
+} // namespace
+
+GameFixture::GameFixture()
+    : account{{"gameuid", "7"},
+              {"name", "Tess"},
+              {"coin", 1000},
+              {"gem", 20},
+              {"exp", 0},
+              {"love", 0},
+              {"title", std::to_string(START + 80000) + ":1"},
+              {"user_factory", Record{{"other", "0"}}}} {}
+
+GameFixture::~GameFixture() {
+    quit();
+}
+
+void GameFixture::launch() {
+    quit();
+    stage_ = std::make_unique<TestStage>(TestStageOptions{.screenSize = screenSize,
+                                                          .http = &server,
+                                                          .clock = &clock,
+                                                          .deviceLanguage = language,
+                                                          .homeFolder = home.path()});
+    const Settings settings{.gatewayHost = "127.0.0.1:1", .signingKey = SIGNING_KEY, .userId = userId};
+    entry_ = std::make_unique<FarmFramework>(stage_->runtime(), settings);
+    if (screenSize != Devices::DESKTOP)
+        Configrations::instance().PLATFORM = "Andriod";
+    entry_->launch();
+}
+
+void GameFixture::logIn(const Record& fields) {
+    for (const auto& [key, value] : fields)
+        account.set(key, value);
+    launch();
+    for (int frame = 0; frame < PATIENCE_IN_FRAMES && !game().localPlayer; ++frame)
+        screen().frames();
+    ASSERT_TRUE(game().localPlayer) << "the login did not succeed";
+    settle();
+    screen().skip(1000);
+    screen().skip(2100);
+    settle();
+    server.requests.clear();
+}
+
+void GameFixture::quit() {
+    entry_.reset();
+    server.hangUp();
+    stage_.reset();
+}
+
+void GameFixture::settle() {
+    int frame = 0;
+    do
+        screen().frames();
+    while (!OperationManager::getInstance().isIdle() && ++frame < PATIENCE_IN_FRAMES);
+    EXPECT_LT(frame, PATIENCE_IN_FRAMES) << "the requests do not come to an end";
+}
+
+void GameFixture::flush() {
+    screen().skip(2000);
+    settle();
+}
+
+void GameFixture::tapText(std::string_view key) {
+    SCOPED_TRACE(key);
+    screen().tap(screen().findByText(getString(key)));
+}
+
+std::vector<std::string> GameFixture::sounds() {
+    std::vector<std::string> names;
+    for (const auto& effect : screen().audio().effects)
+        for (const std::string name : {"button", "harvest", "plow", "seed", "water"})
+            if (effect.clip.data() == builtinAsset(name + ".mp3").data())
+                names.push_back(name);
+    return names;
+}
+
+std::optional<std::string> GameFixture::respond(const std::string& body) {
+    Record answer;
+    if (decodeCall(body).value().argument["commandName"] == Routes::LOGIN) {
+        answer = loginAnswer;
+        answer.set("user_account", account);
+    }
+    answer.set("__code", 0);
+    answer.set("__end_time", now());
+    return encodeAnswer(answer);
+}
+
+} // namespace tamblewick

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+#include "game/gameconfig/LanguageController.h"
+#include "game/gameconfig/Routes.h"
+#include "support/TestServer.h"
+#include "support/TestStage.h"
+#include "support/TraceLog.h"
+
+#include <gmock/gmock.h>
+
+namespace tamblewick {
+
+class FarmFramework;
+
+/// The whole client with its baked assets, without a window, on a manual clock. Its server logs `account` in and
+/// accepts every other request without a word; `server` scripts anything else.
+class GameFixture : public testing::Test {
+protected:
+    static constexpr const char* SIGNING_KEY = "test key";
+    /// The server second at which every test begins.
+    static constexpr int START = ManualClock::START / 1000;
+
+    GameFixture();
+    ~GameFixture() override;
+
+    // What to set before `launch` or `logIn`.
+    std::string userId = "device-7";
+    std::string language = "en";
+    /// Any size but the desktop's means the phone entry.
+    Size screenSize{1024, 768};
+    /// A returning player of level 0 with an empty farm, to whom no dialog is due.
+    Record account;
+    /// Further fields of the login's answer.
+    Record loginAnswer;
+
+    /// Starts the client, anew if it is running; the home folder and the clock go on.
+    void launch();
+    /// Launches with these fields set in the account, waits until the farm and the HUD stand, and forgets the requests.
+    void logIn(const Record& fields = {});
+    void quit();
+
+    /// Runs frames until no request is waiting or out.
+    void settle();
+    /// Lets the batch of farm actions leave and be answered.
+    void flush();
+    /// The server second now.
+    int now() const { return static_cast<int>(clock.calendarTime() / 1000); }
+
+    TestStage& screen() { return *stage_; }
+    static GameController& game() { return GameController::instance(); }
+    /// Taps the topmost text of this language key.
+    void tapText(std::string_view key);
+    /// Whether the text of this language key is on view.
+    bool shows(std::string_view key) { return screen().findByText(getString(key)) != nullptr; }
+    template <class Panel>
+    bool isOpen() {
+        return screen().find<Panel>() != nullptr;
+    }
+    /// The names of the sound effects so far.
+    std::vector<std::string> sounds();
+
+    /// The body of the response to a request that is not scripted.
+    virtual std::optional<std::string> respond(const std::string& body);
+
+    TraceLog traces;
+    TemporaryFolder home;
+    ManualClock clock;
+    TestServer server{[this](const std::string& body) { return respond(body); }};
+
+private:
+    std::unique_ptr<TestStage> stage_;
+    std::unique_ptr<FarmFramework> entry_;
+};
+
+} // namespace tamblewick
