@@ -30,7 +30,7 @@ private:
     bool selected_ = false;
 };
 
-/// The half of `List` that does not depend on the data: scrolling, selection, and renderers for what is in view.
+/// The half of `DataList` that does not depend on the data: scrolling, selection, and renderers for what is in view.
 /// It fills the room that it is given.
 class ListView : public Widget {
 public:

@@ -1,6 +1,6 @@
 #include "engine/display/Quad.h"
+#include "engine/ui/DataList.h"
 #include "engine/ui/KitFixture.h"
-#include "engine/ui/List.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/Picker.h"
 #include "engine/ui/TabBar.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/List.h"
+#include "engine/ui/DataList.h"
 #include "engine/ui/KitFixture.h"
 #include "engine/ui/PageIndicator.h"
 
@@ -37,7 +37,7 @@ private:
 
 class ListTest : public KitFixture {
 protected:
-    Ui<List<int>> list(const ListLayout& layout, int count) {
+    Ui<DataList<int>> list(const ListLayout& layout, int count) {
         return listOf<NumberRender>(layout.spaced(0), numbers(count), &tally).size(300, 100);
     }
 
@@ -179,7 +179,7 @@ TEST_F(ListTest, ASingleRowTallerThanTheListScrollsToItsEnd) {
 }
 
 TEST_F(ListTest, AHandlerMayDestroyTheList) {
-    List<int>* rows = show(list(ListLayout::rows(50), 5)).get();
+    DataList<int>* rows = show(list(ListLayout::rows(50), 5)).get();
     listen(rows->selectionChanged, [&](int) { stage().disposeChildren(); });
     tap(Point{200, 25});
     EXPECT_THAT(texts(), ElementsAre());

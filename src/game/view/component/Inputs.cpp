@@ -1,6 +1,6 @@
 #include "game/view/component/Inputs.h"
 
-#include "engine/ui/List.h"
+#include "engine/ui/DataList.h"
 
 namespace tamblewick {
 namespace {

@@ -5,7 +5,7 @@
 
 namespace tamblewick {
 
-/// Shows one item of a `List`. The list gives it another item whenever it likes, and clears its content in between.
+/// Shows one item of a `DataList`. The list gives it another item whenever it likes, and clears its content in between.
 template <class Data>
 class ItemRenderer : public ListItem {
 public:
@@ -33,11 +33,11 @@ private:
 
 /// A scrolling list of typed items, each shown by a renderer while it is in view.
 template <class Data>
-class List : public ListView {
+class DataList : public ListView {
 public:
     using RendererFactory = std::function<std::shared_ptr<ItemRenderer<Data>>()>;
 
-    List(const ListLayout& layout, RendererFactory factory, std::vector<Data> items = {})
+    DataList(const ListLayout& layout, RendererFactory factory, std::vector<Data> items = {})
         : ListView(layout), factory_(std::move(factory)), items_(std::move(items)) {}
 
     const std::vector<Data>& items() const { return items_; }
@@ -69,9 +69,9 @@ private:
 
 /// A list whose renderers are of the class `Render`, each constructed from copies of the further arguments.
 template <class Render, class... Arguments>
-Ui<List<typename Render::Item>> listOf(const ListLayout& layout, std::vector<typename Render::Item> items = {},
-                                       Arguments... arguments) {
-    return make<List<typename Render::Item>>(
+Ui<DataList<typename Render::Item>> listOf(const ListLayout& layout, std::vector<typename Render::Item> items = {},
+                                           Arguments... arguments) {
+    return make<DataList<typename Render::Item>>(
         layout, [=] { return std::make_shared<Render>(arguments...); }, std::move(items));
 }
 
