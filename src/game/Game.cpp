@@ -7,6 +7,7 @@
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/LanguageController.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/view/component/GreenProgressBar.h"
 
 #include <algorithm>
 
@@ -38,12 +39,22 @@ void Game::start() {
     config.ViewScale = std::min(view.width / Devices::DESKTOP.width, view.height / Devices::DESKTOP.height);
 
     const auto gameContainer = add<Sprite>();
+    loadBar_ = add<Sprite>()->add<GreenProgressBar>(0.2 * view.width, 0.05 * view.height, 2);
+    loadBar_->setPosition(0.9 * view.width - loadBar_->bar_width, 0.8 * view.height);
+    loadBar_->setComment("loading ... ");
+    loadBar_->setTouchable(false);
+
     GameController::instance().show(gameContainer);
     assets().loadQueue(guard([this](double ratio) { onProgress(ratio); }));
 }
 
 void Game::onProgress(double ratio) {
+    if (ratio > 0) {
+        loadBar_->setProgress(ratio);
+        loadBar_->setComment(std::to_string(toInt(ratio * 100)) + "%");
+    }
     if (ratio == 1) {
+        after(500, [this] { std::exchange(loadBar_, nullptr)->dispose(); });
         handOverDocuments();
         GameController::instance().start();
     }

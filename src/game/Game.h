@@ -5,6 +5,8 @@
 
 namespace tamblewick {
 
+class GreenProgressBar;
+
 /// The display root: the game, and above it the load bar.
 class Game : public Sprite {
 public:
@@ -17,6 +19,8 @@ public:
 private:
     void onProgress(double ratio);
     void enterFrame() override;
+
+    std::shared_ptr<GreenProgressBar> loadBar_;
 };
 
 } // namespace tamblewick

@@ -1,11 +1,14 @@
 #include "game/controller/GameController.h"
 
+#include "engine/device/Runtime.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
+#include "game/gameconfig/LanguageController.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/service/command/user/LoginCommand.h"
 #include "game/view/loading/CloudLoadingScreen.h"
+#include "game/view/panel/ConfirmPanel.h"
 
 namespace tamblewick {
 
@@ -74,6 +77,8 @@ void GameController::onKeyCancel() {
     DialogController& dialogs = DialogController::instance();
     if (dialogs.hasPanel())
         dialogs.destroy();
+    else
+        openPanel<ConfirmPanel>(getString("warnintLeave"), [] { Runtime::instance().exit(); });
 }
 
 void GameController::showLoading() {

@@ -1,9 +1,14 @@
 #include "game/service/command/Command.h"
 
 #include "engine/core/Trace.h"
+#include "engine/device/Runtime.h"
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/gameconfig/LanguageController.h"
 #include "game/service/RemotingOperation.h"
+#include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/WarnnigTipPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -41,9 +46,13 @@ bool Command::isSuccess(const Value& answer) {
 
 void Command::fail() {
     try {
+        openPanel<WarnnigTipPanel>(getString("systemTip02"));
         if (instance().restarts_ < MAX_RESTARTS) {
             GameController::instance().start();
             ++instance().restarts_;
+        } else {
+            openPanel<ConfirmPanel>(
+                getString("systemTip01"), [] { Runtime::instance().exit(); }, nullptr, false);
         }
     } catch (const std::exception&) {
         trace("command error");
