@@ -67,8 +67,8 @@ Ui<Picker> picker(std::string prompt, std::vector<PickerChoice> choices, std::fu
     const auto shown = stack({caption}).grow();
     const auto made = make<Picker>(row({shown, downArrow(24)}).alignX(Align::Fill), [choices] {
         return listOf<ChoiceRender>(ListLayout::rows(52).spaced(4), choices)
-            .background(textureNamed(Skins::WELL))
-            .padding(10)
+            .background(textureNamed(Skins::ITEM_FRAME))
+            .padding(13)
             .minWidth(280)
             .maxHeight(380);
     });

@@ -6,7 +6,7 @@
 namespace tamblewick {
 
 Ui<> levelBadge(std::string text, double side) {
-    const auto number = label(std::move(text), 0.42 * side, Colours::WHITE).maxWidth(0.8 * side).offset(0, 0.03 * side);
+    const auto number = label(std::move(text), 0.42 * side).maxWidth(0.8 * side).offset(0, 0.03 * side);
     return stack({icon("expIcon", side), number}).size(side, side);
 }
 
