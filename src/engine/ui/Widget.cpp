@@ -30,6 +30,7 @@ Layout& Widget::editLayout() {
 void Widget::setBackground(const Texture& skin) {
     if (!background_) {
         background_ = std::make_shared<NineSliceImage>();
+        background_->setTouchable(false);
         addChildAt(background_, 0);
     }
     background_->setTexture(skin);
@@ -156,8 +157,8 @@ void Widget::arrange(Size size) {
     size_ = size;
     if (background_)
         background_->setSize(size);
-    if (solid_)
-        setTouchArea(localBounds());
+    const bool takesTouches = solid_ || (background_ && background_->isVisible());
+    setTouchArea(takesTouches ? std::optional(localBounds()) : std::nullopt);
     const Insets& padding = layout_.padding;
     arrangeContent({padding.left, padding.top, std::max(0.0, size.width - padding.left - padding.right),
                     std::max(0.0, size.height - padding.top - padding.bottom)});

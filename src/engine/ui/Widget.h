@@ -26,7 +26,7 @@ public:
     const Layout& layout() const { return layout_; }
     Layout& editLayout();
 
-    /// A nine-slice picture behind the whole box. It takes touches, which a bare widget lets through.
+    /// A nine-slice picture behind the whole box. With one the widget takes touches, which a bare one lets through.
     void setBackground(const Texture& skin);
     /// Null until a background has been set.
     const std::shared_ptr<NineSliceImage>& background() const { return background_; }
