@@ -7,3 +7,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// Keeps the graphics drivers loaded. What they allocate once and hold in their own statics would look lost without
+/// them.
+extern "C" int dlclose(void*) {
+    return 0;
+}

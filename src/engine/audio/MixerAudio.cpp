@@ -20,13 +20,17 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5);
 }
 
-SDL_RWops* streamOf(std::string_view bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+/// Held here because the mixer, when told to close a stream, forgets to after a damaged clip.
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream streamOf(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 } // namespace
 
 struct MixerAudio::Device {
+    Stream musicStream{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     /// Decoded on first use, and known again by where their bytes lie.
     std::map<const char*, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
@@ -56,7 +60,9 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::playMusic(std::string_view mp3, double volume) {
     if (!device_)
         return;
-    device_->music.reset(Mix_LoadMUSType_RW(streamOf(mp3), MUS_MP3, SDL_TRUE));
+    stopMusic();
+    device_->musicStream = streamOf(mp3);
+    device_->music.reset(Mix_LoadMUSType_RW(device_->musicStream.get(), MUS_MP3, SDL_FALSE));
     setMusicVolume(volume);
     if (!device_->music || Mix_PlayMusic(device_->music.get(), 0) != 0) {
         trace(std::string("no music : ") + SDL_GetError());
@@ -79,7 +85,7 @@ void MixerAudio::playEffect(std::string_view mp3, double volume) {
         return;
     auto& effect = device_->effects.try_emplace(mp3.data(), nullptr, Mix_FreeChunk).first->second;
     if (!effect)
-        effect.reset(Mix_LoadWAV_RW(streamOf(mp3), SDL_TRUE));
+        effect.reset(Mix_LoadWAV_RW(streamOf(mp3).get(), SDL_FALSE));
     const int channel = Mix_GroupAvailable(-1);
     if (!effect || channel < 0)
         return;

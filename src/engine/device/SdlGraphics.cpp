@@ -17,8 +17,8 @@ namespace {
 
 /// The four pixels that pad each cell last for two halvings.
 constexpr int MIPMAP_LEVELS = 2;
-/// Smoothing copes with shrinking by a half, so the larger, sharper mipmap serves until then.
-constexpr float MIPMAP_BIAS = -0.55F;
+/// Smoothing copes with shrinking to a little under a half, so the larger, sharper mipmap serves until then.
+constexpr float MIPMAP_BIAS = -0.75F;
 /// Of the desktop, leaving room for the window's frame.
 constexpr double LARGEST_WINDOW_SHARE = 0.94;
 
