@@ -25,19 +25,19 @@ void NineSliceImage::draw(Renderer& renderer) const {
     const auto cell = [](const Edges& x, const Edges& y, int column, int row) {
         return Rect{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
     };
-    const Edges sourceX = edges(slice->left, slice->right, source.width);
-    const Edges sourceY = edges(slice->top, slice->bottom, source.height);
+    // Borders that meet give up a strip, so that there is a middle to stretch.
+    const auto sourceEdges = [&](double first, double last, double length) {
+        const double strip = std::max(0.0, first + last + 1 - length) / 2;
+        return edges(first - strip, last - strip, length);
+    };
+    const Edges sourceX = sourceEdges(slice->left, slice->right, source.width);
+    const Edges sourceY = sourceEdges(slice->top, slice->bottom, source.height);
     const Edges targetX = edges(slice->left * scale, slice->right * scale, target.width);
     const Edges targetY = edges(slice->top * scale, slice->bottom * scale, target.height);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            Rect part = cell(sourceX, sourceY, column, row);
-            // Borders that meet leave no middle: the line where they meet is stretched.
-            if (column == 1)
-                part.width = std::max(part.width, 0.01);
-            if (row == 1)
-                part.height = std::max(part.height, 0.01);
-            renderer.drawPart(texture(), part, cell(targetX, targetY, column, row), colour());
+            renderer.drawPart(texture(), cell(sourceX, sourceY, column, row), cell(targetX, targetY, column, row),
+                              colour());
         }
 }
 
