@@ -80,6 +80,10 @@ std::string Settings::gatewayUrl() const {
     return (address.secure ? "https://" : "http://") + std::string(address.authority) + Routes::GATEWAY_PATH;
 }
 
+std::string Settings::gatewayName() const {
+    return std::string(Address(gatewayHost).host);
+}
+
 int Settings::gatewayPort() const {
     const Address address(gatewayHost);
     if (address.port)

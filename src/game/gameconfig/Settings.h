@@ -20,6 +20,8 @@ struct Settings {
     static Settings load(const std::string& path);
 
     std::string gatewayUrl() const;
+    /// The name or address in `gatewayHost`, without scheme or port.
+    std::string gatewayName() const;
     /// The port of `gatewayHost`, or its scheme's own when it names none.
     int gatewayPort() const;
 };
