@@ -74,6 +74,7 @@ struct SdlGraphics::Device {
     Held<SDL_Window> window{nullptr, SDL_DestroyWindow};
     Held<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<MipmapFunctions> mipmaps;
+    bool isSoftware = false;
 
     void open(const std::string& title, Size windowSize, Uint32 windowFlags, Uint32 rendererFlags, Size view) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -86,9 +87,10 @@ struct SdlGraphics::Device {
         if (!create(windowFlags | SDL_WINDOW_OPENGL) && !create(windowFlags))
             throwNoWindow();
         SDL_RenderSetLogicalSize(renderer.get(), whole(view.width), whole(view.height));
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
-            SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+        SDL_RendererInfo info{.name = ""};
+        SDL_GetRendererInfo(renderer.get(), &info);
+        isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
             mipmaps.emplace();
     }
 };
@@ -209,6 +211,15 @@ void SdlGraphics::beginFrame(Colour background) {
 void SdlGraphics::drawQuads(DeviceTexture* texture, std::span<const Vertex> vertices) {
     if (!texture || vertices.empty())
         return;
+    if (device_->isSoftware) {
+        // It truncates a rectangle's place and size separately, which would open seams between neighbours.
+        snapped_.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : snapped_) {
+            vertex.x = std::round(vertex.x);
+            vertex.y = std::round(vertex.y);
+        }
+        vertices = snapped_;
+    }
     const int count = static_cast<int>(vertices.size());
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count; first += 4)
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

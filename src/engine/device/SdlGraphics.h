@@ -34,6 +34,7 @@ private:
 
     std::shared_ptr<Device> device_;
     std::vector<int> indices_;
+    std::vector<Vertex> snapped_;
 };
 
 /// The same drawing without a display, for pictures of the stage.
