@@ -5,6 +5,7 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TaskController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
@@ -49,6 +50,7 @@ private:
     VoiceController voice_;
     FriendInfoController friendInfo_;
     UpdateController updates_;
+    TaskController tasks_;
 
     GameController game_;
     DialogController dialogs_;

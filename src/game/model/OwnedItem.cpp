@@ -6,6 +6,12 @@
 #include "game/model/FieldTable.h"
 
 namespace tamblewick {
+namespace {
+
+constexpr std::pair<int, std::string_view> REWARD_TYPES[] = {
+    {Configrations::REWARD_COIN, "coin"}, {Configrations::REWARD_EXP, "exp"}, {Configrations::REWARD_LOVE, "love"}};
+
+} // namespace
 
 OwnedItem OwnedItem::fromRecord(const Value& record, std::string_view idKey) {
     return {record[idKey].toText(), record["count"].toInt()};
@@ -40,16 +46,19 @@ std::string itemListText(const std::vector<OwnedItem>& items) {
 
 std::vector<OwnedItem> parseRewards(std::string_view text) {
     auto rewards = parseItemList(text);
-    for (auto& reward : rewards) {
-        const int type = toInt(reward.itemid);
-        if (type == Configrations::REWARD_COIN)
-            reward.itemid = "coin";
-        else if (type == Configrations::REWARD_EXP)
-            reward.itemid = "exp";
-        else if (type == Configrations::REWARD_LOVE)
-            reward.itemid = "love";
-    }
+    for (auto& reward : rewards)
+        for (const auto& [type, currency] : REWARD_TYPES)
+            if (toInt(reward.itemid) == type)
+                reward.itemid = currency;
     return rewards;
+}
+
+std::string rewardsText(std::vector<OwnedItem> rewards) {
+    for (auto& reward : rewards)
+        for (const auto& [type, currency] : REWARD_TYPES)
+            if (reward.itemid == currency)
+                reward.itemid = std::to_string(type);
+    return itemListText(rewards);
 }
 
 std::string offsetId(std::string_view id, int offset) {

@@ -26,6 +26,7 @@ std::string itemListText(const std::vector<OwnedItem>& items);
 
 /// Reads the rewards of a mission or an order, in which the ids 1, 2 and 3 stand for "coin", "exp" and "love".
 std::vector<OwnedItem> parseRewards(std::string_view text);
+std::string rewardsText(std::vector<OwnedItem> rewards);
 
 /// The id that lies a fixed distance from another, as a tree's fruit does from the tree.
 std::string offsetId(std::string_view id, int offset);

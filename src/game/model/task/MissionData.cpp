@@ -1,6 +1,9 @@
 #include "game/model/task/MissionData.h"
 
+#include "game/gameconfig/SystemDate.h"
 #include "game/model/FieldTable.h"
+
+#include <algorithm>
 
 namespace tamblewick {
 namespace {
@@ -47,6 +50,10 @@ MissionData MissionData::fromRecord(const Value& record) {
 Record MissionData::toRecord() const {
     return Record::sealed(
         {{"gameuid", gameuid}, {"item_id", item_id}, {"need", need}, {"reward", reward}, {"freshTime", freshTime}});
+}
+
+int MissionData::timeLeft() const {
+    return toInt(std::max(0.0, freshTime - SystemDate::systemTimeS()));
 }
 
 std::string MissionData::iconName() const {

@@ -16,10 +16,15 @@ struct MissionData {
     /// Sealed, so that its fields stay out of a request's signature.
     Record toRecord() const;
 
+    /// In seconds; 0 once it has run out.
+    int timeLeft() const;
+
     /// The texture of the character's portrait.
     std::string iconName() const;
     /// The language key of the character's line.
     std::string mesName() const;
+
+    bool operator==(const MissionData&) const = default;
 };
 
 } // namespace tamblewick
