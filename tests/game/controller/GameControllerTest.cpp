@@ -8,7 +8,7 @@
 #include "game/view/component/GreenProgressBar.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
-#include "support/GameFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tamblewick {
 namespace {
@@ -144,6 +144,17 @@ TEST_F(Playing, AFarmLoadPrunesOldAndSurplusMessages) {
     }
     EXPECT_EQ(deleted, (List{1, 2, 3, 25, 24}));
     EXPECT_EQ(localPlayer().user_mes_vec.size(), 30U);
+}
+
+using Login = PlayFixture;
+
+TEST_F(Login, HoldsTheGatewaysAccount) {
+    arrange([](Account& player) { player.coin = 77; });
+    logIn();
+    EXPECT_EQ(std::tie(localPlayer().gameuid, localPlayer().coin), std::tuple(stored().gameuid, 77));
+    EXPECT_EQ(localPlayer().cropItems.size(), stored().fields.size());
+    EXPECT_EQ(localPlayer().strangers.size(), 5U);
+    expectSameBooks();
 }
 
 using Sound = GameFixture;

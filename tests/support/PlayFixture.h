@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/model/gameSpec/SpecController.h"
+#include "gateway/server/Gateway.h"
+#include "support/GameFixture.h"
+
+namespace tamblewick {
+
+/// The whole client against the real local gateway, in one process and on one clock. A request that the gateway
+/// refuses fails the test. To play a second account, set `userId` and `logIn` again.
+class PlayFixture : public GameFixture {
+protected:
+    PlayFixture();
+    ~PlayFixture() override;
+
+    /// Changes the account of `userId` on the gateway. It starts as the starter farm of a player who has made a
+    /// profile and taken today's reward; without this call the player is new.
+    void arrange(const std::function<void(Account&)>& change = {});
+    /// The account of `userId` as the gateway holds it.
+    Account stored() { return gateway.accountOf(userId); }
+
+    /// Lets all that is under way arrive, logs in again, and expects what the client showed before.
+    void expectSameBooks();
+
+    std::optional<std::string> respond(const std::string& body) override;
+
+    /// The gateway's random numbers.
+    ScriptedRandom dice{2};
+    SpecController specs;
+    Gateway gateway;
+    bool mayBeRefused = false;
+};
+
+} // namespace tamblewick
