@@ -1,6 +1,7 @@
 #include "gateway/account/Account.h"
 
 #include "game/gameconfig/Configrations.h"
+#include "game/model/player/SimplePlayer.h"
 #include "gateway/account/Refusal.h"
 
 #include <utility>
@@ -28,10 +29,6 @@ void change(Account& account, const OwnedItem& item, int sign) {
 
 } // namespace
 
-bool isNeighbour(std::string_view gameuid) {
-    return gameuid == "1" || gameuid == "2";
-}
-
 int countOf(const std::vector<OwnedItem>& list, std::string_view id) {
     const auto* entry = findBy(list, &OwnedItem::itemid, id);
     return entry ? entry->count : 0;
@@ -47,7 +44,7 @@ int Account::Pet::skillLevel(std::string_view skillId) const {
 }
 
 bool Account::isFriend(std::string_view other) const {
-    return isNeighbour(other) || std::ranges::find(friends, other) != friends.end();
+    return SimplePlayer::isNeighbour(other) || std::ranges::find(friends, other) != friends.end();
 }
 
 bool Account::hasObject(int id) const {

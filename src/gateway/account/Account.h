@@ -127,9 +127,6 @@ struct Account {
     void post(Message message);
 };
 
-/// The two neighbours who are everyone's friends.
-bool isNeighbour(std::string_view gameuid);
-
 int countOf(const std::vector<OwnedItem>& list, std::string_view id);
 /// Changes the count of an id, or appends it. Refuses a total below 0 or beyond what the client can hold.
 void addCount(std::vector<OwnedItem>& list, const OwnedItem& change);
