@@ -22,7 +22,20 @@ GamePlayer* Application::currentPlayer() {
     return game_.currentPlayer();
 }
 
-void Application::currencyChanged(Currency) {}
+void Application::currencyChanged(Currency currency) {
+    if (!hud_.UILayer())
+        return;
+    switch (currency) {
+    case Currency::Coin:
+        return hud_.configCoinBar();
+    case Currency::Gem:
+        return hud_.configGemBar();
+    case Currency::Exp:
+        return hud_.configExpBar();
+    case Currency::Love:
+        return hud_.configLoveBar();
+    }
+}
 
 void Application::levelRose() {
     if (game_.isHomeModel())

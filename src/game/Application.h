@@ -6,6 +6,7 @@
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/TaskController.h"
+#include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
@@ -53,6 +54,7 @@ private:
     TaskController tasks_;
 
     GameController game_;
+    UiController hud_;
     DialogController dialogs_;
 
     RemotingOperation::Shared remoting_;

@@ -1,7 +1,9 @@
 #include "game/controller/GameController.h"
 
 #include "engine/device/Runtime.h"
+#include "game/Game.h"
 #include "game/controller/DialogController.h"
+#include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/LanguageController.h"
@@ -43,6 +45,7 @@ void GameController::onLogin() {
 
 void GameController::LoginFarm() {
     resetTools();
+    UiController::instance().refresh(uiLayer_);
     DialogController::instance().destroy();
     UpdateController::instance().checkMes();
     after(1000, [this] { hideLoading(); });
@@ -63,9 +66,19 @@ void GameController::visitFriend(const std::string& tgameuid) {
     showLoading();
 }
 
-void GameController::resetTools() {
+void GameController::takeTool(const std::string& tool, std::string_view icon) {
+    selectTool = tool;
+    UiController::instance().showToolStateButton(tool, Game::assets().getTexture(icon));
+}
+
+void GameController::dropTool() {
     selectSeed.clear();
     selectTool.clear();
+    UiController::instance().hideToolStateButton();
+}
+
+void GameController::resetTools() {
+    dropTool();
     UpdateController::instance().sendUpdateList();
 }
 

@@ -36,7 +36,11 @@ public:
     void LoginFarm();
     /// Shows another player's farm; without an id, or with the local player's, goes home.
     void visitFriend(const std::string& tgameuid = "");
-    /// Drops the tool and the seed, and sends the batched farm actions.
+    /// Selects a tool and shows its badge with the texture of this name.
+    void takeTool(const std::string& tool, std::string_view icon);
+    /// Clears the tool and the seed, and removes the badge.
+    void dropTool();
+    /// Drops the tool, and sends the batched farm actions.
     void resetTools();
     void tick();
     void levelUp();

@@ -18,6 +18,7 @@ struct Colours {
     static constexpr Colour LEAF = 0x2F6B14;
     static constexpr Colour ACTION = 0x6CC13B;
     static constexpr Colour PARCHMENT = 0xFFF3D6;
+    static constexpr Colour EXP = 0xFFFF33;
     static constexpr Colour COIN = 0xFBCE00;
     static constexpr Colour GEM = 0x3FA8DF;
     static constexpr Colour LOVE = 0xB71F1A;
@@ -42,6 +43,7 @@ struct Colours {
 
 struct TextSize {
     static constexpr double TINY = 16;
+    static constexpr double CAPTION = 18;
     static constexpr double SMALL = 20;
     static constexpr double BODY = 25;
     static constexpr double BUTTON = 26;
@@ -64,6 +66,8 @@ struct Skins {
     static constexpr const char* BLUE_TILE = "iconBlueBackSkin";
     static constexpr const char* GREEN_TILE = "iconGreenBackSkin";
     static constexpr const char* TOOL_TILE = "toolBackSkin";
+    static constexpr const char* EDIT_TILE = "editButtonSkin";
+    static constexpr const char* TIP = "whitePanelSkin";
     static constexpr const char* ITEM_FRAME = "toolsStateSkin";
     static constexpr const char* PORTRAIT_FRAME = "picBackSkin";
     static constexpr const char* SPEECH = "speechBackSkin";

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/display/Texture.h"
+
+namespace tamblewick {
+
+class DisplayObject;
+class GameEntity;
+class Sprite;
+
+/// Composes the HUD: which element stands where at home and on a visit, and how it comes and goes. An element is made
+/// when it is first needed and kept for the run.
+class UiController : public Owner, public Singleton<UiController> {
+public:
+    // Tools that can be selected.
+    static constexpr const char* TOOL_HARVEST = "harvest";
+    static constexpr const char* TOOL_SEED = "seed";
+    static constexpr const char* TOOL_SPEED = "speed";
+    static constexpr const char* TOOL_ADDFEILD = "addFeild";
+    static constexpr const char* TOOL_MOVE = "move";
+    static constexpr const char* TOOL_SCOOP = "scoop";
+    static constexpr const char* TOOL_HARVEST_ANIMAL = "harvestanimal";
+    static constexpr const char* TOOL_FEED_ANIMAL = "feedanimal";
+    // Actions of the toolbar and the popup, which never are.
+    static constexpr const char* TOOL_Interface = "interface";
+    static constexpr const char* TOOL_EXTEND = "extend";
+    static constexpr const char* TOOL_CANCEL = "cancel";
+    static constexpr const char* TOOL_EXCAVATE = "excavate";
+    static constexpr const char* TOOL_RANCH_INFO = "ranchinfo";
+    static constexpr const char* TOOL_PET_INFO = "petinfo";
+
+    UiController();
+    ~UiController() override;
+
+    /// False after the player has hidden the HUD.
+    bool UI_Showing = true;
+    /// False while the toolbar is tucked into the corner.
+    bool isEditToolShowing = true;
+
+    /// Null until the first `refresh`.
+    const std::shared_ptr<Sprite>& UILayer() const { return layer_; }
+
+    /// Arranges the HUD for the farm that is shown. Whatever else is on the layer stays.
+    void refresh(std::shared_ptr<Sprite> layer);
+    /// Shows or hides the HUD at home.
+    void setUI(bool showing);
+
+    void configNameText();
+    // Each redraws its bar, and at home brings it into the view.
+    void configExpBar(bool isTween = true);
+    void configCoinBar(bool isTween = true);
+    void configGemBar(bool isTween = true);
+    void configLoveBar(bool isTween = true);
+
+    /// Sets the toolbar in its corner, and closes the popup.
+    void showEditUiTools(bool open = false);
+    /// Slides a tucked toolbar back.
+    void reShowEditUiTools();
+
+    /// Opens the popup of that type. It neither keeps the object alive nor acts on one that has left the farm.
+    void showUiTools(const std::string& type, GameEntity* entity = nullptr);
+    void hideUiTools();
+
+    /// Shows the badge of a tool, without selecting the tool.
+    void showToolStateButton(const std::string& type, const Texture& texture);
+    void hideToolStateButton();
+    void showToolStateEffect();
+
+    void showFriendList();
+    void hideFriendList();
+    /// Shows the friends strip, or takes it off when it is shown.
+    void resetFriendsBut();
+
+    void removeActivityBut();
+
+    // The single buttons.
+    void showCommunicationButton();
+    void showSkillButton() { slideIn(Slider::Skill); }
+    void hideSkillButton() { slideOut(Slider::Skill); }
+    void showFriendButton() { slideIn(Slider::Friend); }
+    void hideFriendButton() { slideOut(Slider::Friend); }
+    void showTaskButton() { slideIn(Slider::Task); }
+    void hideTaskButton() { slideOut(Slider::Task); }
+    void showInviteBut();
+    void hideInviteBut();
+    void showHelpBut();
+    void hideHelpBut();
+    void showHomeButton();
+    void hideHomeButton();
+
+private:
+    /// The elements that slide in from a side of the view.
+    enum class Slider { Exp, Love, Coin, Gem, Menu, Friend, Board, Task, Skill };
+    struct Track;
+    struct Elements;
+
+    Track trackOf(Slider slider);
+    void slideIn(Slider slider, bool isTween = true);
+    void slideOut(Slider slider);
+    /// Slides in at home, and leaves the layer on a visit.
+    void showAtHome(Slider slider, bool isTween = true);
+    void showNameBarsAndMenu();
+    void showActivityBut();
+    /// Moves the toolbar until this share of its width and height is in the view.
+    void slideToolbar(double shareInView);
+    /// Puts an element on top of the layer, at rest.
+    void place(DisplayObject& element, Point position);
+    /// Slides an element whose content stands above its origin up from below the view.
+    void raise(DisplayObject& element, double x);
+
+    std::shared_ptr<Sprite> layer_;
+    std::unique_ptr<Elements> elements_;
+};
+
+} // namespace tamblewick
