@@ -176,7 +176,7 @@ void TestStage::pressKey(EditKey key) {
 }
 
 void TestStage::back() {
-    runtime_->backKey.emit();
+    runtime_->pressBackKey();
     frames();
 }
 

@@ -29,6 +29,19 @@ void Runtime::setActive(bool active) {
     (active ? activated : deactivated).emit();
 }
 
+void Runtime::pressBackKey() {
+    std::erase_if(backKeyTakers_, [](const BackKeyTaker& taker) { return taker.lifetime.expired(); });
+    if (backKeyTakers_.empty())
+        return backKey.emit();
+    // A copy, since the handler may take the key anew.
+    const Callback handler = backKeyTakers_.back().handler;
+    handler();
+}
+
+void Runtime::takeBackKey(Owner& owner, Callback handler) {
+    backKeyTakers_.push_back({owner.lifetime(), owner.guard(std::move(handler))});
+}
+
 void Runtime::exit() {
     if (!std::exchange(exiting_, true))
         exiting.emit();

@@ -29,6 +29,7 @@ public:
 
     Signal<> activated;
     Signal<> deactivated;
+    /// Not emitted while something has taken the key.
     Signal<> backKey;
     /// Emitted once, by the first `exit`.
     Signal<> exiting;
@@ -44,6 +45,10 @@ public:
     bool isActive() const { return active_; }
     void setActive(bool active);
 
+    void pressBackKey();
+    /// Until the owner ends, the key goes to this handler alone. The latest taker comes first.
+    void takeBackKey(Owner& owner, Callback handler);
+
     void exit();
     bool isExiting() const { return exiting_; }
 
@@ -51,10 +56,16 @@ public:
     bool waitUntil(const std::function<bool()>& condition, Milliseconds limit);
 
 private:
+    struct BackKeyTaker {
+        std::weak_ptr<const void> lifetime;
+        Callback handler;
+    };
+
     Services services_;
     Current<Random> random_;
     Scheduler scheduler_;
     std::shared_ptr<Stage> stage_;
+    std::vector<BackKeyTaker> backKeyTakers_;
     bool active_ = true;
     bool exiting_ = false;
 };

@@ -112,7 +112,7 @@ private:
             return;
         const SDL_Keycode code = event.keysym.sym;
         if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat)
-            runtime_.backKey.emit();
+            runtime_.pressBackKey();
         for (const auto& [keyCode, key] : EDIT_KEYS)
             if (keyCode == code)
                 runtime_.stage().keyboard().pressKey(key);
