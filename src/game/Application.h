@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "game/Devices.h"
+#include "game/PlatForm.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
@@ -51,6 +52,7 @@ private:
     VoiceController voice_;
     FriendInfoController friendInfo_;
     UpdateController updates_;
+    PlatForm platform_;
     TaskController tasks_;
 
     GameController game_;

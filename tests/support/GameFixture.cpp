@@ -2,10 +2,9 @@
 
 #include "engine/remoting/Packet.h"
 #include "game/Devices.h"
-#include "game/FarmFramework.h"
+#include "game/Marnolt_andriod.h"
+#include "game/StandInPhone.h"
 #include "game/builtin/BuiltinAssets.h"
-#include "game/gameconfig/Configrations.h"
-#include "game/gameconfig/Settings.h"
 #include "game/service/OperationManager.h"
 
 namespace tamblewick {
@@ -37,10 +36,16 @@ void GameFixture::launch() {
                                                           .deviceLanguage = language,
                                                           .homeFolder = home.path()});
     const Settings settings{.gatewayHost = "127.0.0.1:1", .signingKey = SIGNING_KEY, .userId = userId};
-    entry_ = std::make_unique<FarmFramework>(stage_->runtime(), settings);
-    if (screenSize != Devices::DESKTOP)
-        Configrations::instance().PLATFORM = "Andriod";
+    if (onPhone || screenSize != Devices::DESKTOP)
+        entry_ = std::make_unique<Marnolt_andriod>(stage_->runtime(), settings, makePhone());
+    else
+        entry_ = std::make_unique<FarmFramework>(stage_->runtime(), settings);
     entry_->launch();
+}
+
+Phone GameFixture::makePhone() {
+    phoneSettings.telephonyId = userId;
+    return standInPhone(stage_->runtime(), phoneSettings);
 }
 
 void GameFixture::logIn(const Record& fields) {

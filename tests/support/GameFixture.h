@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/device/Phone.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/LanguageController.h"
 #include "game/gameconfig/Routes.h"
+#include "game/gameconfig/Settings.h"
 #include "support/TestServer.h"
 #include "support/TestStage.h"
 #include "support/TraceLog.h"
@@ -30,6 +32,10 @@ protected:
     std::string language = "en";
     /// Any size but the desktop's means the phone entry.
     Size screenSize{1024, 768};
+    /// Asks for the phone entry at the desktop's size too.
+    bool onPhone = false;
+    /// Its telephony id is always `userId`.
+    PhoneSettings phoneSettings;
     /// A returning player of level 0 with an empty farm, to whom no dialog is due.
     Record account;
     /// Further fields of the login's answer.
@@ -61,6 +67,8 @@ protected:
     /// The names of the sound effects so far.
     std::vector<std::string> sounds();
 
+    /// The phone entry's phone.
+    virtual Phone makePhone();
     /// The body of the response to a request that is not scripted.
     virtual std::optional<std::string> respond(const std::string& body);
 

@@ -2,15 +2,19 @@
 
 #include "engine/device/Runtime.h"
 #include "game/Game.h"
+#include "game/PlatForm.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
+#include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/LanguageController.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/service/command/user/LoginCommand.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/reward/LevelUpPanel.h"
+#include "game/view/panel/reward/LoginRewardPanel.h"
 
 namespace tamblewick {
 
@@ -34,6 +38,7 @@ void GameController::show(std::shared_ptr<Sprite> layer) {
 void GameController::start() {
     VoiceController::instance().init();
     LoginCommand{guard([this] { onLogin(); })};
+    PlatForm::getProducts();
 }
 
 void GameController::onLogin() {
@@ -41,6 +46,9 @@ void GameController::onLogin() {
     LoginFarm();
     if (!std::exchange(hasLoggedIn_, true))
         GetStrangersCommand{[] {}};
+    if (localPlayer->canGetLoginReward() && !isNewer)
+        openPanel<LoginRewardPanel>();
+    PlatForm::resumePurchases();
 }
 
 void GameController::LoginFarm() {
@@ -49,6 +57,16 @@ void GameController::LoginFarm() {
     DialogController::instance().destroy();
     UpdateController::instance().checkMes();
     after(1000, [this] { hideLoading(); });
+    if (!isNewer)
+        countDownToAdvert();
+}
+
+void GameController::countDownToAdvert() {
+    if (!Configrations::instance().AD_BANNER && advertCounter_ <= 1) {
+        PlatForm::showAD(PlatForm::INTERSTITIAL_AD);
+        advertCounter_ = ADVERT_COUNTER_START;
+    }
+    --advertCounter_;
 }
 
 void GameController::visitFriend(const std::string& tgameuid) {
@@ -84,7 +102,10 @@ void GameController::resetTools() {
 
 void GameController::tick() {}
 
-void GameController::levelUp() {}
+void GameController::levelUp() {
+    DialogController::instance().showPanel(std::make_shared<LevelUpPanel>(), true);
+    PlatForm::submitScore(localPlayer->level());
+}
 
 void GameController::onKeyCancel() {
     DialogController& dialogs = DialogController::instance();

@@ -51,7 +51,10 @@ public:
     void refreshLanguage() {}
 
 private:
+    static constexpr int ADVERT_COUNTER_START = 3;
+
     void onLogin();
+    void countDownToAdvert();
 
     std::shared_ptr<Sprite> layer_;
     std::shared_ptr<Sprite> sceneLayer_;
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<Sprite> dialogLayer_;
     std::shared_ptr<CloudLoadingScreen> loadingScreen_;
     std::vector<std::string> versionMes_;
+    int advertCounter_ = ADVERT_COUNTER_START;
     bool hasLoggedIn_ = false;
     bool isTravelling_ = false;
 };

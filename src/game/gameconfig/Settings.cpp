@@ -35,6 +35,61 @@ struct Address {
     }
 };
 
+FileError refusal(const std::string& path, const std::string& mend) {
+    return FileError("The settings file " + path + " " + mend);
+}
+
+/// One JSON object of the file. Its readers refuse a value of the wrong kind.
+struct Section {
+    Value values;
+    /// How a message says where in the file the object is.
+    std::string place;
+    std::string path;
+
+    std::string text(const std::string& key) const {
+        return checked(key, values[key].isText(), "a text in double quotes").toText();
+    }
+
+    std::string requiredText(const std::string& key) const {
+        if (text(key).empty())
+            throw refusal(path, "needs a value for \"" + key + "\".");
+        return text(key);
+    }
+
+    bool truth(const std::string& key, bool fallback) const {
+        const Value& value = checked(key, values[key].isBoolean(), "true or false");
+        return value.isNull() ? fallback : value.isTruthy();
+    }
+
+    double screenSide(const std::string& key, double fallback) const {
+        const double pixels = values[key].toNumber();
+        const bool good = values[key].isNumber() && pixels == toInt(pixels) && pixels >= 320 && pixels <= 7680;
+        return checked(key, good, "a whole number from 320 to 7680").isNull() ? fallback : pixels;
+    }
+
+    Section section(const std::string& key) const {
+        return {checked(key, values[key].isRecord(), "a JSON object"), " of \"" + key + "\"", path};
+    }
+
+    const Value& checked(const std::string& key, bool good, const std::string& wanted) const {
+        if (!good && !values[key].isNull())
+            throw refusal(path, "needs \"" + key + "\"" + place + " to be " + wanted + ".");
+        return values[key];
+    }
+};
+
+PhoneSettings readPhone(const Section& phone) {
+    const PhoneSettings usual;
+    return {.width = phone.screenSide("width", usual.width),
+            .height = phone.screenSide("height", usual.height),
+            .store = phone.truth("store", usual.store),
+            .social = phone.truth("social", usual.social),
+            .extension = phone.truth("extension", usual.extension),
+            .extensionValue = phone.text("extensionValue"),
+            .sharedObject = phone.text("sharedObject"),
+            .telephonyId = phone.text("telephonyId")};
+}
+
 } // namespace
 
 std::string Settings::pathUnder(const std::string& homeFolder) {
@@ -42,7 +97,7 @@ std::string Settings::pathUnder(const std::string& homeFolder) {
 }
 
 Settings Settings::load(const std::string& path) {
-    const auto refuse = [&](const std::string& mend) { return FileError("The settings file " + path + " " + mend); };
+    const auto refuse = [&](const std::string& mend) { return refusal(path, mend); };
 
     const auto text = readFile(path);
     if (!text && fileExists(path))
@@ -54,22 +109,10 @@ Settings Settings::load(const std::string& path) {
     if (!json || !json->isRecord())
         throw refuse("is not a JSON object. Mend its syntax.");
 
-    const auto optional = [&](const std::string& key) {
-        const Value& value = (*json)[key];
-        if (!value.isNull() && !value.isText())
-            throw refuse("needs \"" + key + "\" to be a text in double quotes.");
-        return value.toText();
-    };
-    const auto required = [&](const std::string& key) {
-        auto value = optional(key);
-        if (value.empty())
-            throw refuse("needs a value for \"" + key + "\".");
-        return value;
-    };
-
-    Settings settings{
-        required("gatewayHost"), required("signingKey"),    required("userId"), optional("storePublicKey"),
-        optional("socialAppId"), optional("communityLink"), (*json)["phone"]};
+    const Section top{*json, "", path};
+    Settings settings{top.requiredText("gatewayHost"), top.requiredText("signingKey"), top.requiredText("userId"),
+                      top.text("storePublicKey"),      top.text("socialAppId"),        top.text("communityLink"),
+                      readPhone(top.section("phone"))};
     if (!Address(settings.gatewayHost).isValid())
         throw refuse(R"(needs "gatewayHost" in the form host:port, with or without http:// or https:// before it.)");
     return settings;

@@ -1,8 +1,22 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include <string>
 
 namespace tamblewick {
+
+/// The stand-in phone: the member "phone" of the settings, in which every value is optional.
+struct PhoneSettings {
+    double width = 1280;
+    double height = 720;
+    // Which of its services work.
+    bool store = true;
+    bool social = true;
+    bool extension = true;
+    // Where it may hold a user id.
+    std::string extensionValue;
+    std::string sharedObject;
+    std::string telephonyId;
+};
 
 /// What an installation is told rather than built with: `farm/settings.json` under the home folder.
 struct Settings {
@@ -12,7 +26,7 @@ struct Settings {
     std::string storePublicKey;
     std::string socialAppId;
     std::string communityLink;
-    Value phone; ///< the stand-in phone's values
+    PhoneSettings phone;
 
     static std::string pathUnder(const std::string& homeFolder);
 

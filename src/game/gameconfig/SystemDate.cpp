@@ -33,6 +33,11 @@ double SystemDate::systemTimeS() {
     return instance().base_ + instance().runSeconds();
 }
 
+int SystemDate::secondsUntil(double moment) {
+    const double left = std::ceil(moment - systemTimeS());
+    return left > 0 ? toInt(std::min<double>(left, std::numeric_limits<int>::max())) : 0;
+}
+
 std::string SystemDate::getTimeLeftString(double seconds) {
     seconds = shown(seconds);
     if (seconds > YEAR)

@@ -17,6 +17,8 @@ public:
     static void setSystemTime(double serverSeconds);
     /// In whole seconds; NaN before the first answer that carried a time.
     static double systemTimeS();
+    /// The whole seconds from now to a server second, rounded up; 0 when it has come or is unknown.
+    static int secondsUntil(double moment);
 
     /// Whole years above a year ("2y"), whole days above a day ("3d"), else as `getHTimeLeftString`.
     static std::string getTimeLeftString(double seconds);

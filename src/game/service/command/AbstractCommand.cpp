@@ -4,8 +4,12 @@
 
 namespace tamblewick {
 
-AbstractCommand::AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure) {
-    const auto onReply = [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const Value& reply) {
+AbstractCommand::AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure,
+                                 AnswerHandler onOutcome) {
+    const auto onReply = [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                          onOutcome = std::move(onOutcome)](const Value& reply) {
+        if (onOutcome)
+            onOutcome(reply);
         if (Command::isSuccess(reply))
             onSuccess(reply);
         else if (onFailure)

@@ -15,7 +15,9 @@ class GamePlayer;
 class AbstractCommand {
 protected:
     /// The success step runs when `Command::isSuccess` accepts the answer; `onFailure` runs after the failure policy.
-    AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure = {});
+    /// `onOutcome` runs before either, with the answer, the fault record or nothing.
+    AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure = {},
+                    AnswerHandler onOutcome = {});
     /// For a route whose answer says nothing but its code.
     AbstractCommand(Routes::Route route, Record params, Callback onSuccess);
 

@@ -30,8 +30,9 @@ Ui<> itemCount(std::string_view id, std::int64_t count, double side, Colour colo
     return iconCount(itemIcon(id, side), count, colour);
 }
 
-Ui<> rewardCell(std::string_view id, std::int64_t count) {
-    return framed(Skins::TILE, column({label(itemName(id), TextSize::SMALL), itemCount(id, count, 48)}).gap(0))
+Ui<> rewardCell(std::string_view id, std::int64_t count, double side) {
+    const double nameSize = side < 64 ? TextSize::SMALL : TextSize::BODY;
+    return framed(Skins::TILE, column({label(itemName(id), nameSize), itemCount(id, count, side)}).gap(0))
         .padding({12, 6, 12, 10})
         .width(170);
 }

@@ -15,6 +15,6 @@ Ui<Picture> itemIcon(std::string_view id, double side);
 Ui<> itemCount(std::string_view id, std::int64_t count, double side = 40, Colour colour = Colours::INK);
 
 /// A tile with the name above the icon and the count.
-Ui<> rewardCell(std::string_view id, std::int64_t count);
+Ui<> rewardCell(std::string_view id, std::int64_t count, double side = 48);
 
 } // namespace tamblewick

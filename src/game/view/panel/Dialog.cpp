@@ -1,6 +1,7 @@
 #include "game/view/panel/Dialog.h"
 
 #include "engine/display/NineSliceImage.h"
+#include "game/view/component/Sunburst.h"
 
 #include <algorithm>
 
@@ -71,7 +72,12 @@ void Dialog::initialise() {
     if (style_.share.height > 0)
         box_.height(std::min(style_.share.height * view.height, view.height - MARGIN.top - MARGIN.bottom));
 
+    if (style_.top)
+        pinBox(box_, 0, *style_.top);
+
     append(makeBackdrop());
+    if (style_.hasRays)
+        append(make<Sunburst>(1.5 * view.width, 0.55));
     append(stack({box_}).padding(MARGIN));
     setTitle(style_.title);
     rebuild();

@@ -15,6 +15,10 @@ struct DialogStyle {
     /// The box's share of the view's width and height; 0 takes the side from the content.
     Size share{0, 0};
     const char* skin = Skins::DIALOG;
+    /// The box's top as a share of the view's height, as far as the view allows; without one the box is centred.
+    std::optional<double> top;
+    /// Whether rays turn behind the box.
+    bool hasRays = false;
 };
 
 /// The frame of every dialog: a backdrop that keeps touches from all beneath, and a box that is never larger than the

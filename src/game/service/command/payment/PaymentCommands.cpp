@@ -1,0 +1,54 @@
+#include "game/service/command/payment/PaymentCommands.h"
+
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+#include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/store/PaymentRewardsPanel.h"
+
+namespace tamblewick {
+namespace {
+
+void creditPurchase(const Value& answer) {
+    int gemsBought = wrappingAdd(answer["gem"].toInt(), -std::int64_t{localPlayer().gem});
+    localPlayer().changeGem(gemsBought);
+
+    // Bonus gems are inside the answer's total already.
+    if (const auto item = OwnedItem::fromRecord(answer["item"]); !item.itemid.empty() && item.itemid != "gem")
+        localPlayer().credit(item);
+    const auto bonuses = itemsFromRecords(answer["items"]);
+    for (const OwnedItem& bonus : bonuses) {
+        if (bonus.itemid != "gem")
+            localPlayer().credit(bonus);
+        else if (bonus.count > 0 && bonus.count < gemsBought)
+            gemsBought -= bonus.count;
+    }
+    if (answer["items"].isTruthy())
+        openPanel<PaymentRewardsPanel>(gemsBought, bonuses);
+}
+
+} // namespace
+
+BuyCoinCommand::BuyCoinCommand(std::string_view id, Callback callBack)
+    : AbstractCommand(Command::BUYCOINS, {{"item_id", id}}, [callBack = std::move(callBack)](const Value& answer) {
+          localplayer().addCoin(answer["change"]["coin"].toInt());
+          localplayer().changeGem(answer["change"]["gem"].toInt());
+          callBack();
+      }) {}
+
+VertifyGooglePayCommand::VertifyGooglePayCommand(Record param, Callback callBack, Callback onerror,
+                                                 std::function<void(bool)> onOutcome)
+    : AbstractCommand(
+          Command::GOOGLEPAY, std::move(param),
+          [callBack = std::move(callBack)](const Value& answer) {
+              if (answer["gem"].toInt() == 0)
+                  return;
+              callBack();
+              creditPurchase(answer);
+          },
+          [onerror = std::move(onerror)] {
+              openPanel<WarnnigTipPanel>(getString("warningPay01"));
+              onerror();
+          },
+          [onOutcome = std::move(onOutcome)](const Value& reply) { onOutcome(!reply["__code"].isNull()); }) {}
+
+} // namespace tamblewick

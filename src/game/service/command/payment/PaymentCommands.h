@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/service/command/AbstractCommand.h"
+
+namespace tamblewick {
+
+/// Buys the coin pack of that name. The server decides both the coins and the gems.
+struct BuyCoinCommand : AbstractCommand {
+    BuyCoinCommand(std::string_view id, Callback callBack);
+};
+
+/// Has the server verify a receipt of the store, and credits what it grants. `callBack` runs before the crediting.
+/// `onOutcome` runs first of all, and learns whether the server has given its verdict, accepting or refusing.
+struct VertifyGooglePayCommand : AbstractCommand {
+    VertifyGooglePayCommand(Record param, Callback callBack, Callback onerror,
+                            std::function<void(bool answered)> onOutcome);
+};
+
+} // namespace tamblewick

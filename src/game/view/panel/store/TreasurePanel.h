@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/service/RequestGuard.h"
+#include "game/view/panel/Dialog.h"
+
+namespace tamblewick {
+
+/// The gem store: coin packs for gems, and gem packs for money. Its prices and locks are those of its opening.
+class TreasurePanel : public Dialog {
+public:
+    TreasurePanel();
+
+private:
+    WidgetPtr build() override;
+    WidgetPtr coinPack(std::string_view name, std::string_view picture);
+    void buyCoins(std::string_view name);
+
+    RequestGuard request_;
+};
+
+} // namespace tamblewick
