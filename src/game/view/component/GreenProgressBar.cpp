@@ -51,7 +51,10 @@ void GreenProgressBar::setComment(const std::string& text) {
     if (comment_)
         return comment_->setText(text);
     comment_ = addChild(FieldController::createSingleLineDynamicField(bar_width, bar_height, text, Colours::BLACK));
-    comment_->setAlign(HAlign::Centre);
+    // The bar is translucent, so the text may stand over anything.
+    TextFormat format = comment_->format();
+    format.outline = Colours::WHITE;
+    comment_->setFormat(std::move(format));
 }
 
 void GreenProgressBar::showIcon(Texture texture) {

@@ -20,6 +20,8 @@ constexpr EditTool TOOLS[] = {
 EditToolsUI::EditToolsUI() {
     scaleToView(*this);
     setBackground(textureNamed(Skins::DIALOG));
+    // The full frame would be thicker than the room round the tiles.
+    background()->setBorderScale(0.45);
     show();
 }
 

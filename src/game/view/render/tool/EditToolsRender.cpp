@@ -11,9 +11,10 @@ EditToolsRender::EditToolsRender(const EditTool& tool, double margin) : tool_(to
     const double side = controlSide();
     const bool isGrey = tool.type == UiController::TOOL_Interface && !UiController::instance().UI_Showing;
     const auto square = iconOnSkin(Skins::EDIT_TILE, side, picture(tool.icon).greyed(isGrey), 0.7);
-    const auto caption =
-        label(tool.type.empty() ? getString(tool.key) : upperCaseString(tool.key), TextSize::CAPTION, Colours::WHITE);
-    setContent(stack({square.alignY(Align::Start), caption.alignY(Align::End)}).size(side + 2 * margin, 1.1 * side));
+    const auto caption = tool.type.empty() ? label(getString(tool.key), TextSize::CAPTION, Colours::WHITE)
+                                           : label(upperCaseString(tool.key), TextSize::TINY, Colours::WHITE);
+    setContent(stack({square.alignY(Align::Start), caption.padding(2, 0).alignY(Align::End)})
+                   .size(side + 2 * margin, 1.1 * side));
 }
 
 void EditToolsRender::press() {

@@ -39,7 +39,9 @@ WidgetPtr ToolItemRender::build() {
         state = label(timesText(count), TextSize::BODY, Colours::WHITE).padding(8, 4).align(Align::End, Align::End);
 
     const auto crop = icon(iconOf(seed), 0.8 * std::min(tileSize_.width, tileSize_.height));
-    const auto name = label(seed.cname(), TextSize::SMALL, Colours::WHITE).padding(4, 1).alignY(Align::Start);
+    TextFormat overIcon = gameFont(TextSize::SMALL);
+    overIcon.outline = Colours::WHITE;
+    const auto name = make<Label>(seed.cname(), overIcon).padding(6, 2).alignY(Align::Start);
     const auto face = stack({crop, name, state}).fill().greyed(isLocked(seed));
     return framed(Skins::TILE, face).padding(0);
 }
