@@ -1,17 +1,16 @@
+#include "game/model/factory/FactoryQueue.h"
 #include "gateway/routes/RouteTable.h"
 
 namespace tamblewick {
 namespace {
 
-/// Works through the queue up to that time, by the rule that the client shows it with.
+/// Works through the queue up to that time.
 Account::Factory& factoryAt(GatewayRequest& request, double time) {
     auto& factory = request.player.factory;
-    while (factory.finished < std::ssize(factory.queue)) {
-        const double end = factory.startTime + request.spec<FormulaItemSpec>(factory.queue[factory.finished]).workTime;
-        if (end > time)
-            break;
-        factory.startTime = end;
-        ++factory.finished;
+    const FactoryQueue timetable(factory.queue, factory.finished, factory.startTime, request.specs);
+    if (const int finished = timetable.finishedAt(time); finished > factory.finished) {
+        factory.finished = finished;
+        factory.startTime = timetable.entries()[finished - 1].endTime;
     }
     return factory;
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "game/model/shop/Prices.h"
 #include "gateway/routes/RouteTable.h"
 
 namespace tamblewick {
@@ -97,17 +98,16 @@ Record buildRanch(GatewayRequest& request) {
 
     const auto reached = std::ranges::count_if(split(spec.extendLevel, '|'),
                                                [&](const auto& level) { return toInt(level) <= player.level(); });
-    const auto prices = parseItemList(spec.buyCost);
-    refuseUnless(owned < reached && !prices.empty(), "that is not on offer");
-    const auto& price = prices[std::min(owned, std::ssize(prices) - 1)];
-    player.spend(price);
+    const auto price = nextRanchPrice(spec, owned);
+    refuseUnless(owned < reached && price, "that is not on offer");
+    player.spend(*price);
 
     const auto ranch = placedObject(player, placed, spec);
     const int animalId = RequestFields(request["animal"]).entryId();
     refuseUnless(!findBy(player.animals, &Account::Animal::id, animalId), "that id is taken");
     player.ranches.push_back(ranch);
     player.animals.push_back({animalId, spec.boundId, ranch.id});
-    return {{"change", Record{{"type", price.itemid}, {"number", -price.count}}}};
+    return {{"change", Record{{"type", price->itemid}, {"number", -price->count}}}};
 }
 
 Record buyAnimal(GatewayRequest& request) {

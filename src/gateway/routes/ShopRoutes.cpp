@@ -1,13 +1,10 @@
+#include "game/model/shop/Prices.h"
 #include "gateway/routes/RouteTable.h"
 
 #include <climits>
 
 namespace tamblewick {
 namespace {
-
-constexpr int MOST_BOUGHT = 10000;
-/// The quick shop asks this many times what an item sells for.
-constexpr double MARKUP = 10;
 
 std::vector<OwnedItem> bonusOf(std::string_view gemPack) {
     if (gemPack == Configrations::LITTLEGEM)
@@ -18,7 +15,8 @@ std::vector<OwnedItem> bonusOf(std::string_view gemPack) {
 Record buyItem(GatewayRequest& request) {
     const auto& item = request.goods(request.text("item_id"));
     const int count = request.whole("count", 1, MOST_BOUGHT);
-    request.pay(MARKUP * item.coinPrice * count, 1.0 * item.gemPrice * count);
+    const Price price = quickShopPrice(item, count);
+    request.pay(price.coins.value_or(0), price.gems.value_or(0));
     request.player.gain({item.item_id, count});
     return {};
 }
