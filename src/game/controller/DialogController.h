@@ -4,6 +4,8 @@
 
 namespace tamblewick {
 
+class FactoryPanel;
+
 /// The layer of dialogs and toasts. They stack in the order of their opening, and close by leaving the layer.
 class DialogController : public Singleton<DialogController> {
 public:
@@ -17,8 +19,14 @@ public:
     void destroy() { layer_->removeChildren(); }
     bool hasPanel() const { return layer_ && !layer_->children().empty(); }
 
+    /// The one factory screen of the run, made at first need.
+    FactoryPanel& factoryPanel();
+    /// Shows it afresh; with an item id, at the formula that makes that item.
+    void showFacPanel(const std::string& item_id = "");
+
 private:
     std::shared_ptr<Sprite> layer_;
+    std::shared_ptr<FactoryPanel> factoryPanel_;
 };
 
 /// Constructs a dialog and puts it on top of those that are open.

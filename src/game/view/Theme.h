@@ -49,6 +49,7 @@ struct TextSize {
     static constexpr double BUTTON = 26;
     static constexpr double LARGE = 30;
     static constexpr double TITLE = 35;
+    static constexpr double HEADLINE = 46;
     static constexpr double TOAST = 50;
 };
 

@@ -75,6 +75,10 @@ Ui<> framed(std::string_view skin, const WidgetPtr& content) {
     return stack({content}).background(textureNamed(skin)).padding(14);
 }
 
+Ui<> titlePlate(const WidgetPtr& title) {
+    return framed(Skins::TITLE, title).padding({32, 8, 32, 12}).minWidth(260).minHeight(66);
+}
+
 Ui<> speechRow(std::string_view portrait, std::string text) {
     const auto words = label(std::move(text)).wrapped(Align::Start);
     // The bubble's tail lies in its left border.

@@ -37,6 +37,8 @@ Ui<> iconCount(const WidgetPtr& picture, std::int64_t count, Colour colour = Col
 
 /// The content, padded, on one of the `Skins`.
 Ui<> framed(std::string_view skin, const WidgetPtr& content);
+/// The ribbon that carries a screen's title.
+Ui<> titlePlate(const WidgetPtr& title);
 /// A portrait with a speech bubble beside it. It takes no touches.
 Ui<> speechRow(std::string_view portrait, std::string text);
 

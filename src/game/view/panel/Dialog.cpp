@@ -59,8 +59,8 @@ void Dialog::initialise() {
     if (!dynamic_cast<Widget*>(parent()))
         coverView(*this);
 
-    const auto plate = framed(Skins::TITLE, label("", TextSize::TITLE).as(title_)).padding({32, 8, 32, 12});
-    titlePlate_ = stack({plate.minWidth(260).minHeight(66)}).padding(style_.hasCloseButton ? 24 : 0, 0);
+    const auto plate = titlePlate(label("", TextSize::TITLE).as(title_));
+    titlePlate_ = stack({plate}).padding(style_.hasCloseButton ? 24 : 0, 0);
     body_ = stack().alignItems(Align::Fill).fill().grow();
     box_ = column({titlePlate_, body_}).gap(12).background(textureNamed(style_.skin)).named("box");
     if (style_.hasCloseButton)

@@ -1,0 +1,137 @@
+#include "game/view/panel/factory/FactoryPanel.h"
+
+#include "engine/core/Random.h"
+#include "engine/display/Image.h"
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+#include "game/controller/VoiceController.h"
+#include "game/gameconfig/Configrations.h"
+#include "game/gameconfig/SystemDate.h"
+#include "game/model/factory/PendingAdds.h"
+#include "game/model/gameSpec/SpecController.h"
+#include "game/service/command/factory/FactoryCommands.h"
+#include "game/view/component/Inputs.h"
+#include "game/view/component/PackageIcon.h"
+#include "game/view/panel/shop/Offers.h"
+#include "game/view/render/factory/FormulaRender.h"
+#include "game/view/render/factory/WorkingRender.h"
+
+#include <algorithm>
+
+namespace tamblewick {
+namespace {
+
+/// The list's dots, in a row that keeps its height when there are none.
+Ui<> pageDots(const std::shared_ptr<ListView>& list) {
+    return stack({pageIndicator(list)}).height(14);
+}
+
+} // namespace
+
+FactoryPanel::FactoryPanel() {
+    formulaList_ =
+        listOf<FormulaRender>(ListLayout::strip(FormulaRender::WIDTH).paged(), {}, std::make_shared<PendingAdds>());
+    emptyNote_ = label(getString("nothingToMake"), TextSize::LARGE).wrapped().maxWidth(640);
+    const auto tabs = tabBar({getString("package"), getString("special"), getString("enough")}, [this](int index) {
+        currentTab_ = static_cast<Tab>(index);
+        refreshFormulaList();
+        formulaList_->scrollToPage(0, ListView::PAGE_THROW_SECONDS);
+    });
+    const auto formulas = stack({formulaList_, emptyNote_}).fill().grow().maxHeight(460);
+    const auto close = closeButton([this] {
+        lastItems_.clear();
+        removeFromParent();
+    });
+
+    coverView(*this);
+    makeSolid();
+    setBackground(textureNamed(Skins::WELL));
+    append(column({makeQueueBox(), formulas, pageDots(formulaList_), tabs}).gap(6).padding({18, 26, 18, 14}).fill());
+    append(close.floating(Align::End, Align::Start).offset(-8, 8));
+    wantEnterFrame(true);
+}
+
+WidgetPtr FactoryPanel::makeQueueBox() {
+    workingList_ = listOf<WorkingRender>(ListLayout::strip(WorkingRender::SIDE, WorkingRender::SIDE).paged());
+    slotCount_ = label("");
+    expandButton_ = iconButton("addIcon", 40, [] { openPanel<ExpandFactoryPanel>(); }).named("expandButton");
+    harvestButton_ =
+        button(getString("harvest"), [this] { onHarvestHandle(); }).minWidth(160).minHeight(70).named("harvestButton");
+
+    const auto slots = row({label(getString("queueLen") + " : "), slotCount_, expandButton_}).height(40);
+    const auto box = column({
+        label(getString("workingList")).alignX(Align::Start),
+        row({workingList_.height(WorkingRender::SIDE), harvestButton_}).gap(16).fill(),
+        stack({slots.alignX(Align::Start), pageDots(workingList_)}).fill(),
+        titlePlate(label(getString("mill"), TextSize::TITLE)).floating(Align::Centre, Align::Start).offset(0, -22),
+    });
+    return box.gap(4).padding({30, 18, 30, 18}).background(textureNamed(Skins::DIALOG)).fill();
+}
+
+void FactoryPanel::refresh() {
+    refreshWorkingList();
+    refreshFormulaList();
+}
+
+void FactoryPanel::showItem(std::string_view item_id) {
+    const Formulas makers = formulasMaking(item_id);
+    const auto isNew = [this](const FormulaItemSpec* formula) { return std::ranges::count(lastItems_, formula) == 0; };
+    if (const auto next = std::ranges::find_if(makers, isNew); next != makers.end())
+        lastItems_.push_back(*next);
+    showFormulas(lastItems_);
+    const auto wanted = std::ranges::find_first_of(lastItems_, makers);
+    formulaList_->scrollToIndex(static_cast<int>(wanted - lastItems_.begin()));
+}
+
+void FactoryPanel::refreshWorkingList(bool isLast) {
+    queue_ = FactoryQueue(localPlayer());
+    auto slots = queue_.entries();
+    slots.resize(static_cast<std::size_t>(factoryCapacity(localPlayer())));
+    workingList_->setItems(std::move(slots));
+    if (isLast)
+        workingList_->scrollToIndex(queue_.length() - 1, ListView::PAGE_THROW_SECONDS);
+    refreshExpand();
+    refreshHarvestButEnable();
+}
+
+void FactoryPanel::refreshExpand() {
+    const int capacity = factoryCapacity(localPlayer());
+    slotCount_->setText(std::to_string(capacity));
+    if (capacity >= Configrations::instance().getFacTotalTile())
+        expandButton_->removeFromParent();
+}
+
+// This runs every frame, since the slot that finishes first may be on a page that is not in view.
+void FactoryPanel::refreshHarvestButEnable() {
+    const bool canHarvest = queue_.finishedAt(SystemDate::systemTimeS()) > 0;
+    if (canHarvest != harvestButton_->isEnabled())
+        harvestButton_->setEnabled(canHarvest);
+}
+
+void FactoryPanel::refreshFormulaList() {
+    showFormulas(getFomulasList());
+}
+
+void FactoryPanel::showFormulas(Formulas formulas) {
+    emptyNote_->setVisible(formulas.empty());
+    formulaList_->setItems(std::move(formulas));
+}
+
+FactoryPanel::Formulas FactoryPanel::getFomulasList() const {
+    Formulas formulas = SpecController::instance().getGroup<FormulaItemSpec>("Formula");
+    std::erase_if(formulas, [this](const FormulaItemSpec* formula) {
+        if (currentTab_ == Tab::Enough)
+            return !localPlayer().hasItems(parseItemList(formula->material));
+        return formula->isSpecial() != (currentTab_ == Tab::Special);
+    });
+    return formulas;
+}
+
+void FactoryPanel::onHarvestHandle() {
+    if (harvest_.isBusy())
+        return;
+    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
+    HarvestFacCommand{harvest_.until(guard([this](const std::vector<OwnedItem>&, int) { refresh(); }))};
+}
+
+} // namespace tamblewick

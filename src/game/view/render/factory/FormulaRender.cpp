@@ -1,0 +1,108 @@
+#include "game/view/render/factory/FormulaRender.h"
+
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+#include "game/controller/VoiceController.h"
+#include "game/gameconfig/SystemDate.h"
+#include "game/model/factory/FactoryQueue.h"
+#include "game/model/factory/PendingAdds.h"
+#include "game/model/gameSpec/ItemSpec.h"
+#include "game/service/command/factory/FactoryCommands.h"
+#include "game/view/component/ItemViews.h"
+#include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/factory/FactoryPanel.h"
+#include "game/view/panel/shop/Offers.h"
+
+namespace tamblewick {
+namespace {
+
+Ui<> itemBox(const Widgets& rows) {
+    return framed(Skins::TILE, column(rows).gap(0).alignItems(Align::Start)).padding(8, 6).fill();
+}
+
+WidgetPtr productRow(const OwnedItem& product) {
+    return itemCount(product.itemid, product.count, 54, Colours::BLACK);
+}
+
+WidgetPtr workTimeRow(double seconds) {
+    const auto time = label(SystemDate::getSTimeLeftString(seconds), TextSize::BODY, Colours::GREEN);
+    return row({downArrow(28), icon("skillTimeIcon", 28), time});
+}
+
+} // namespace
+
+WidgetPtr FormulaRender::build() {
+    request_.reset();
+    // A kept dialog would still show the level lock of its first showing.
+    openFormulaPanel_.reset();
+    setBackground(textureNamed(Skins::CARD));
+    return makeFace();
+}
+
+WidgetPtr FormulaRender::makeFace() {
+    const FormulaItemSpec& formula = *data();
+    const auto materials = parseItemList(formula.material);
+    const int canFinish = pending_->batchesOf(localPlayer(), materials);
+    const bool isOwned = ownsFormula(localPlayer(), formula);
+    const auto face = column({
+        label(formula.cname(), TextSize::BODY).height(30),
+        when(canFinish < PendingAdds::ENDLESS,
+             label("(" + std::to_string(canFinish) + ")", TextSize::SMALL, Colours::FADED_INK).height(22)),
+        itemBox(each(materials, [this](const OwnedItem& material) { return makeMaterialRow(material); })).grow(),
+        workTimeRow(formula.workTime),
+        itemBox(each(parseItemList(formula.product), productRow)),
+        button(getString(isOwned ? "creat" : "unlock"), [this] { onClick(); })
+            .fill()
+            .enabled(!isOwned || canFinish > 0),
+    });
+    return face.gap(4).padding(14, 12);
+}
+
+WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
+    const bool isShort = pending_->batchesOf(localPlayer(), material) == 0;
+    const auto showItsFormula = [id = material.itemid] { DialogController::instance().showFacPanel(id); };
+    return row({
+        itemCount(material.itemid, material.count, 44, isShort ? Colours::RED : Colours::BLACK),
+        when(isShort && !formulasMaking(material.itemid).empty(), iconButton("addIcon", 38, showItsFormula)),
+    });
+}
+
+void FormulaRender::onClick() {
+    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
+    if (!ownsFormula(localPlayer(), *data()))
+        offerUnlock();
+    else if (!request_.isBusy())
+        addToQueue();
+}
+
+void FormulaRender::addToQueue() {
+    const std::string& id = data()->item_id;
+    const auto materials = parseItemList(data()->material);
+    if (!pending_->hasRoom(localPlayer())) {
+        openPanel<WarnnigTipPanel>(getString("warningFacFull"));
+        return;
+    }
+    // Another tile may have used the materials since this one was drawn.
+    if (pending_->batchesOf(localPlayer(), materials) == 0)
+        return redraw();
+
+    const auto onAdded = [claim = pending_->claim(localPlayer(), materials),
+                          redrawIfAlive = guard([this] { redraw(); })] {
+        for (const OwnedItem& material : std::exchange(*claim, {}).materials)
+            localPlayer().deleteItem(material);
+        DialogController::instance().factoryPanel().refreshWorkingList(true);
+        redrawIfAlive();
+    };
+    localPlayer().addWorkingFormula(id);
+    AddFormulaCommand{id, request_.until(onAdded)};
+}
+
+void FormulaRender::offerUnlock() {
+    if (!openFormulaPanel_) {
+        openFormulaPanel_ = std::make_shared<OpenFormulaPanel>(*data());
+        listen(openFormulaPanel_->closed, [this] { redraw(); });
+    }
+    DialogController::instance().showPanel(openFormulaPanel_);
+}
+
+} // namespace tamblewick

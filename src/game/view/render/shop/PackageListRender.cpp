@@ -1,0 +1,22 @@
+#include "game/view/render/shop/PackageListRender.h"
+
+#include "game/controller/GameController.h"
+#include "game/view/component/ItemViews.h"
+
+namespace tamblewick {
+
+WidgetPtr PackageListRender::build() {
+    const std::string& id = data().itemid;
+    const int count = localPlayer().getOwnedItem(id).count;
+    return stack({
+        itemIcon(id, 0.8 * HEIGHT).padding(8).alignY(Align::End),
+        label(itemName(id), TextSize::TINY).padding({7, 7, 7, 0}).alignY(Align::Start),
+        label(timesText(count), TextSize::SMALL, Colours::WHITE).padding(8, 5).align(Align::End, Align::End),
+    });
+}
+
+void PackageListRender::showSelected(bool selected) {
+    setBackground(textureNamed(selected ? Skins::BLUE_TILE : Skins::TILE));
+}
+
+} // namespace tamblewick

@@ -1,0 +1,280 @@
+#include "game/model/entity/AnimalItem.h"
+#include "game/model/gameSpec/SpecController.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
+#include "game/view/panel/shop/Offers.h"
+#include "game/view/panel/shop/PackagePanel.h"
+#include "game/view/panel/shop/SellItemPanel.h"
+#include "game/view/render/shop/PackageListRender.h"
+#include "support/GameFixture.h"
+
+namespace tamblewick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+const ItemSpec& spec(std::string_view id) {
+    return *SpecController::instance().getItemSpec(id);
+}
+
+int expOfLevel(int level) {
+    return 10 * level * level;
+}
+
+Record stock(const std::string& id, int count) {
+    return {{"item_id", id}, {"count", count}};
+}
+
+class ShopTest : public GameFixture {
+protected:
+    template <class Panel, class... Arguments>
+    void open(Arguments&&... arguments) {
+        openPanel<Panel>(std::forward<Arguments>(arguments)...);
+        screen().frames();
+    }
+
+    void press(std::string_view name) { screen().tap(screen().findByName(name)); }
+    std::vector<std::string> textsOf(std::string_view name) { return screen().texts(screen().findByName(name).get()); }
+};
+
+/// An offer that sends a request.
+struct OfferCase {
+    const char* name;
+    void (*open)();
+    const char* priceRow;
+    Routes::Route route;
+    Record fields;
+    std::vector<std::string> texts;
+    /// What a purchase raises by one.
+    int (*counter)();
+    bool staysBeneathStore = false;
+};
+
+void PrintTo(const OfferCase& offer, std::ostream* out) {
+    *out << offer.name;
+}
+
+const OfferCase OFFERS[] = {
+    {"Farm",
+     [] { openPanel<ExtendFarmPanel>(); },
+     "40002",
+     Routes::EXTENDFARM,
+     {},
+     {"16×16", "18×18"},
+     [] { return localPlayer().extend; }},
+    {"Fields",
+     [] { openPanel<ExtendFarmLandPanel>(); },
+     "41001",
+     Routes::EXTENDFARMLAND,
+     {},
+     {"6", "8"},
+     [] { return localPlayer().crop_extend; }},
+    {"Slot",
+     [] { openPanel<ExpandFactoryPanel>(); },
+     "42001",
+     Routes::EXPAND_FACTORY_TILE,
+     {},
+     {"5", "6"},
+     [] { return localPlayer().factory_expand; }},
+    {"Formula",
+     [] { openPanel<OpenFormulaPanel>(spec("72001")); },
+     "72001",
+     Routes::UNLOCK_FORMULA,
+     {{"id", "72001"}},
+     {"Cheese Recipe"},
+     [] { return localPlayer().ownedFormulas == "0:1" ? 1 : 0; }},
+    {"Animal",
+     [] { openPanel<BuyAnimalPanel>(localPlayer().userRanchItems.at(0)); },
+     "80000",
+     Routes::BUYANIMAL,
+     {{"item_id", "80000"}, {"house_id", 1001}},
+     {"Chicken"},
+     [] { return static_cast<int>(localPlayer().animalItems.size()); },
+     true},
+};
+
+class OfferTest : public ShopTest, public testing::WithParamInterface<OfferCase> {
+protected:
+    void SetUp() override {
+        const Record coop{{"data_id", 1001}, {"item_id", "90000"}, {"positionx", 2}, {"positiony", 2}};
+        logIn({{"exp", expOfLevel(8)}, {"extend", 1}, {"user_ranch", List{coop}}});
+    }
+
+    void openWith(int coins, int gems) {
+        localPlayer().coin = coins;
+        localPlayer().gem = gems;
+        GetParam().open();
+        screen().frames();
+    }
+
+    void acceptNext() {
+        server.answerNext(GetParam().route,
+                          {{"formula", Record{{"other", "0:1"}}},
+                           {"animal", Record{{"data_id", 1001}, {"item_id", "80000"}, {"house_id", 1001}}}});
+    }
+
+    static Value request(int method) {
+        Record fields = GetParam().fields;
+        fields.set("method", method);
+        return fields;
+    }
+
+    static const ItemSpec& price() { return spec(GetParam().priceRow); }
+};
+
+TEST_P(OfferTest, ExactlyEnoughCoinsBuyOnceHoweverOftenTheButtonsArePressed) {
+    const int before = GetParam().counter();
+    openWith(price().coinPrice, 99);
+    EXPECT_THAT(textsOf("box"), IsSupersetOf(GetParam().texts));
+    acceptNext();
+    server.hold();
+    for (const char* button : {"coinButton", "coinButton", "gemButton"})
+        press(button);
+    EXPECT_EQ(localPlayer().coin, price().coinPrice);
+
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(GetParam().route), ElementsAre(request(1)));
+    EXPECT_EQ(localPlayer().coin, 0);
+    EXPECT_EQ(localPlayer().gem, 99);
+    EXPECT_EQ(GetParam().counter(), before + 1);
+    EXPECT_FALSE(isOpen<OfferPanel>());
+}
+
+TEST_P(OfferTest, AGemPurchaseTakesEffectAfterItsDialogHasClosed) {
+    const int before = GetParam().counter();
+    openWith(7, price().gemPrice);
+    acceptNext();
+    server.hold();
+    press("gemButton");
+    screen().tap(Point{5, 400});
+    EXPECT_FALSE(isOpen<OfferPanel>());
+
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(GetParam().route), ElementsAre(request(2)));
+    EXPECT_EQ(localPlayer().coin, 7);
+    EXPECT_EQ(localPlayer().gem, 0);
+    EXPECT_EQ(GetParam().counter(), before + 1);
+}
+
+TEST_P(OfferTest, OneShortLeadsToTheGemStore) {
+    for (const char* button : {"coinButton", "gemButton"}) {
+        openWith(price().coinPrice - 1, price().gemPrice - 1);
+        press(button);
+        EXPECT_EQ(isOpen<OfferPanel>(), GetParam().staysBeneathStore);
+        screen().back();
+    }
+    EXPECT_THAT(server.sent(GetParam().route), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfferTest, testing::ValuesIn(OFFERS), testing::PrintToStringParamName());
+
+TEST_F(ShopTest, AStepAboveThePlayersLevelSellsForGemsOnly) {
+    logIn({{"exp", expOfLevel(5) - 1}, {"coin", 9000}, {"gem", 90}});
+    open<ExtendFarmPanel>();
+    EXPECT_THAT(textsOf("box"), Contains(getString("shopTip03") + "5"));
+    press("coinButton");
+    press("gemButton");
+    EXPECT_THAT(server.sent(Routes::EXTENDFARM), ElementsAre(Value(Record{{"method", 2}})));
+}
+
+TEST_F(ShopTest, AtTheLargestSizeAToastStandsInForTheDialog) {
+    logIn({{"crop_extend", 500}});
+    open<ExtendFarmLandPanel>();
+    EXPECT_TRUE(shows("largestSize"));
+    screen().advance(5100);
+    EXPECT_FALSE(DialogController::instance().hasPanel());
+}
+
+TEST_F(ShopTest, EachFurtherRanchHasItsOwnPriceUntilTheLastOne) {
+    logIn();
+    const std::pair<const char*, const char*> prices[] = {
+        {"coinButton", "150"}, {"coinButton", "900"}, {"gemButton", "10"}, {"gemButton", "10"}};
+    localPlayer().addRanch(std::make_shared<EntityItem>(Record{{"item_id", "90001"}}));
+    for (const auto& [button, amount] : prices) {
+        open<BuyRanchPanel>(spec("80000"));
+        EXPECT_THAT(textsOf(button), ElementsAre(amount));
+        EXPECT_FALSE(shows("or"));
+        press("closeButton");
+        localPlayer().addRanch(std::make_shared<EntityItem>(Record{{"item_id", "90000"}}));
+    }
+}
+
+TEST_F(ShopTest, TheQuickShopChargesForTheCountThatWasSent) {
+    logIn({{"coin", 6240}});
+    open<BuyItemPanel>("20001");
+    tapText("+50");
+    tapText("+");
+    EXPECT_THAT(textsOf("coinButton"), ElementsAre("6240"));
+    EXPECT_THAT(textsOf("gemButton"), ElementsAre("52"));
+
+    server.hold();
+    press("coinButton");
+    tapText("+50");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYITEM),
+                ElementsAre(Value(Record{{"item_id", "20001"}, {"count", 52}, {"method", 1}})));
+    EXPECT_EQ(localPlayer().getOwnedItem("20001").count, 52);
+    EXPECT_EQ(localPlayer().coin, 0);
+    EXPECT_FALSE(isOpen<BuyItemPanel>());
+}
+
+TEST(Prices, ALargeOrderNeverLooksCheap) {
+    ItemSpec item;
+    item.coinPrice = 43000;
+    const Price price = quickShopPrice(item, MOST_BOUGHT);
+    EXPECT_EQ(price.coins, 4'300'000'000);
+    EXPECT_EQ(price.gems, std::nullopt);
+}
+
+class PackageTest : public ShopTest {
+protected:
+    /// Shows the page with room for two tiles at a time.
+    void openPage(const List& items) {
+        logIn({{"coin", 0}, {"items", items}});
+        page = openPanel<PackagePanel>();
+        Ui(page).size(220, 150);
+        screen().frames();
+    }
+
+    std::vector<std::string> tiles() { return screen().texts(page.get()); }
+
+    std::shared_ptr<PackagePanel> page;
+};
+
+TEST_F(PackageTest, ListsOnlyKnownItemsInStock) {
+    openPage({stock("10001", 0), stock("29999", 4), stock("30000", 4), stock("10002", 3), stock("10000", 1)});
+    EXPECT_THAT(tiles(), ElementsAre("Wheat", "×3", "Potato", "×1"));
+    localPlayer().deleteItem({"10002", 3});
+    localPlayer().deleteItem({"10000", 1});
+    screen().frames();
+    EXPECT_THAT(tiles(), ElementsAre(getString("emptyPackage")));
+}
+
+TEST_F(PackageTest, ASaleKeepsThePageAndOutlivesItsDialog) {
+    openPage({stock("10000", 1), stock("10001", 1), stock("20001", 7), stock("10002", 1)});
+    screen().drag({100, 120}, {100, 5});
+    screen().advance(500);
+    screen().tap(screen().findByText("×7"));
+    press("closeButton");
+    screen().tap(screen().findByText("×7"));
+    EXPECT_THAT(textsOf("box"), IsSupersetOf({"4", "×48"}));
+
+    server.hold();
+    tapText("sell");
+    tapText("+");
+    tapText("sell");
+    press("closeButton");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::SELLITEM), ElementsAre(Value(stock("20001", 4))));
+    EXPECT_EQ(localPlayer().coin, 48);
+    EXPECT_THAT(tiles(), ElementsAre(spec("20001").cname(), "×3", "Wheat", "×1"));
+}
+
+} // namespace
+} // namespace tamblewick
