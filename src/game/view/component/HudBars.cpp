@@ -5,6 +5,7 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
+#include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
 namespace {
@@ -58,7 +59,11 @@ GemProgressBar::GemProgressBar() : HudBar(SHORT_BAR, Colours::GEM, RIGHT_TO_LEFT
     const auto plus = add<NineSliceImage>(textureNamed("addIcon"));
     plus->setSize({side, side});
     plus->setPosition(-side / 2, -0.005 * viewHeight);
-    listen(plus->touched, [](const TouchEvent& event) { event.stopPropagation(); });
+    listen(plus->touched, [](const TouchEvent& event) {
+        event.stopPropagation();
+        if (event.first(TouchPhase::Began))
+            openPanel<TreasurePanel>();
+    });
     refresh();
 }
 

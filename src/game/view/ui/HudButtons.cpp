@@ -7,8 +7,7 @@
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/view/component/Basics.h"
 #include "game/view/component/CountdownLabel.h"
-
-#include <cmath>
+#include "game/view/panel/store/PayActivitiesPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -33,7 +32,7 @@ Ui<CountdownLabel> cooldownCaption(double size, CountdownLabel::SecondsLeft seco
 }
 
 int helpCooldownLeft() {
-    return toInt(Configrations::HELP_CD - (SystemDate::systemTimeS() - currentPlayer().lastHelpedTime));
+    return SystemDate::secondsUntil(static_cast<double>(currentPlayer().lastHelpedTime) + Configrations::HELP_CD);
 }
 
 /// In server seconds; 0 when there is no offer or it has no end.
@@ -105,7 +104,7 @@ TreasureActivityButton::TreasureActivityButton() {
     WidgetPtr countdown;
     if (offerEnd() != 0) {
         countdown = make<CountdownLabel>(deviceFont(TextSize::SMALL, Colours::WHITE),
-                                         [] { return toInt(std::ceil(offerEnd() - SystemDate::systemTimeS())); });
+                                         [] { return SystemDate::secondsUntil(offerEnd()); });
         wantEnterFrame(true);
     }
     setFace(largeTile("GiftIcon"), countdown, 0);
@@ -113,6 +112,7 @@ TreasureActivityButton::TreasureActivityButton() {
 
 void TreasureActivityButton::press() {
     playButtonSound();
+    openPanel<PayActivitiesPanel>();
 }
 
 void TreasureActivityButton::enterFrame() {

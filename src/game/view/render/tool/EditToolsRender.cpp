@@ -4,6 +4,7 @@
 #include "game/controller/GameController.h"
 #include "game/controller/UiController.h"
 #include "game/view/component/Basics.h"
+#include "game/view/panel/shop/Offers.h"
 
 namespace tamblewick {
 
@@ -40,8 +41,10 @@ void EditToolsRender::useTool() const {
         game.dropTool();
     } else if (tool_.type == UiController::TOOL_EXTEND) {
         game.dropTool();
+        openPanel<ExtendFarmPanel>();
     } else if (tool_.type == UiController::TOOL_ADDFEILD && localPlayer().leftFarmLand() <= 0) {
         game.dropTool();
+        openPanel<ExtendFarmLandPanel>();
     } else {
         game.takeTool(std::string(tool_.type), tool_.icon);
     }

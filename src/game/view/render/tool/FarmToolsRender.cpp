@@ -5,6 +5,7 @@
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -47,6 +48,8 @@ void FarmToolsRender::press() {
     } else if (type_ == UiController::TOOL_SPEED) {
         if (currentPlayer().hasItem(Configrations::SPEED_ITEMID))
             game.takeTool(type_, lookOf(type_).icon);
+        else
+            openPanel<BuyItemPanel>(Configrations::SPEED_ITEMID);
     } else if (type_ == UiController::TOOL_CANCEL) {
         game.dropTool();
     }

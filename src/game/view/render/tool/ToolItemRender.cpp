@@ -5,6 +5,7 @@
 #include "game/controller/UiController.h"
 #include "game/view/component/Basics.h"
 #include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -49,7 +50,9 @@ WidgetPtr ToolItemRender::build() {
 void ToolItemRender::choose(const CropSpec& seed) {
     if (isLocked(seed)) {
         openPanel<WarnnigTipPanel>(getString("warnTip01") + std::to_string(seed.level));
-    } else if (currentPlayer().hasItem(seed.item_id)) {
+    } else if (!currentPlayer().hasItem(seed.item_id)) {
+        openPanel<BuyItemPanel>(seed.item_id);
+    } else {
         GameController::instance().selectSeed = seed.item_id;
         GameController::instance().takeTool(UiController::TOOL_SEED, iconOf(seed));
     }
