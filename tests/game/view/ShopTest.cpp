@@ -4,7 +4,7 @@
 #include "game/view/panel/shop/Offers.h"
 #include "game/view/panel/shop/PackagePanel.h"
 #include "game/view/panel/shop/SellItemPanel.h"
-#include "game/view/render/shop/PackageListRender.h"
+#include "game/view/panel/store/TreasurePanel.h"
 #include "support/GameFixture.h"
 
 namespace tamblewick {
@@ -164,6 +164,7 @@ TEST_P(OfferTest, OneShortLeadsToTheGemStore) {
     for (const char* button : {"coinButton", "gemButton"}) {
         openWith(price().coinPrice - 1, price().gemPrice - 1);
         press(button);
+        EXPECT_TRUE(isOpen<TreasurePanel>());
         EXPECT_EQ(isOpen<OfferPanel>(), GetParam().staysBeneathStore);
         screen().back();
     }

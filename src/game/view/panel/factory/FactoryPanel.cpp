@@ -44,8 +44,8 @@ FactoryPanel::FactoryPanel() {
     });
 
     coverView(*this);
-    makeSolid();
-    setBackground(textureNamed(Skins::WELL));
+    // The skin reaches beyond the view, so that the farm does not show at its round corners.
+    append(stack({stack().background(textureNamed(Skins::WELL)).fill()}).padding(-20).fill());
     append(column({makeQueueBox(), formulas, pageDots(formulaList_), tabs}).gap(6).padding({18, 26, 18, 14}).fill());
     append(close.floating(Align::End, Align::Start).offset(-8, 8));
     wantEnterFrame(true);
@@ -65,7 +65,7 @@ WidgetPtr FactoryPanel::makeQueueBox() {
         stack({slots.alignX(Align::Start), pageDots(workingList_)}).fill(),
         titlePlate(label(getString("mill"), TextSize::TITLE)).floating(Align::Centre, Align::Start).offset(0, -22),
     });
-    return box.gap(4).padding({30, 18, 30, 18}).background(textureNamed(Skins::DIALOG)).fill();
+    return box.gap(4).padding({30, 20, 30, 20}).background(textureNamed(Skins::DIALOG)).fill();
 }
 
 void FactoryPanel::refresh() {

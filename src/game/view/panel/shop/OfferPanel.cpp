@@ -3,6 +3,7 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
 namespace {
@@ -80,6 +81,7 @@ void OfferPanel::choose(int method) {
         return;
     if ((method == COINS ? localPlayer().coin : localPlayer().gem) >= amountIn(method))
         return buy(method);
+    openPanel<TreasurePanel>();
     if (whenShort_ == WhenShort::Close)
         close();
 }

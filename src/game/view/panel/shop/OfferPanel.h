@@ -9,7 +9,7 @@ namespace tamblewick {
 /// A dialog that offers one thing for coins or gems, and sends a player who is short of them to the gem store.
 class OfferPanel : public Dialog {
 protected:
-    static constexpr double PICTURE_SIDE = 150;
+    static constexpr double PICTURE_SIDE = 180;
     /// The shares of the view that the boxes of the offers take.
     static constexpr Size LARGE_BOX{0.8, 0.8}, WIDE_BOX{0.8, 0}, SNUG_BOX{0, 0};
 

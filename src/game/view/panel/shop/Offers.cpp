@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/entity/EntityItem.h"
 #include "game/model/factory/FactoryQueue.h"
@@ -72,7 +73,7 @@ void ExtendFarmLandPanel::buy(int method) {
     ExtendFarmLandCommand{method, [settle = payAndClose(method)] {
                               ++localPlayer().crop_extend;
                               settle();
-                              GameController::instance().selectTool = "addFeild";
+                              GameController::instance().takeTool(UiController::TOOL_ADDFEILD, "plowIcon");
                           }};
 }
 

@@ -62,7 +62,7 @@ WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
     const bool isShort = pending_->batchesOf(localPlayer(), material) == 0;
     const auto showItsFormula = [id = material.itemid] { DialogController::instance().showFacPanel(id); };
     return row({
-        itemCount(material.itemid, material.count, 44, isShort ? Colours::RED : Colours::BLACK),
+        itemCount(material.itemid, material.count, 50, isShort ? Colours::RED : Colours::BLACK),
         when(isShort && !formulasMaking(material.itemid).empty(), iconButton("addIcon", 38, showItsFormula)),
     });
 }

@@ -15,13 +15,20 @@ std::string picturedItem(const std::string& formulaId) {
     return product ? product->item_id : formulaId;
 }
 
-/// Counts down to the entry's end, and is blank unless the entry is being worked on.
-Ui<CountdownLabel> countdownOf(const FactoryQueue::Entry& entry) {
-    return make<CountdownLabel>(
-        gameFont(TextSize::SMALL, Colours::WHITE), [entry] { return toInt(entry.endTime - SystemDate::systemTimeS()); },
-        [entry](int left) {
-            return entry.isWorkingAt(SystemDate::systemTimeS()) ? SystemDate::getTimeLeftString(left) : "";
-        });
+/// The countdown while the entry is being worked on, and the tick once it is finished.
+WidgetPtr progressOf(const FactoryQueue::Entry& entry) {
+    const auto secondsLeft = [entry] { return toInt(entry.endTime - SystemDate::systemTimeS()); };
+    const auto countdown = make<CountdownLabel>(gameFont(TextSize::SMALL), secondsLeft);
+    const auto plate = framed(Skins::INPUT, countdown).padding(5, 0).height(26).align(Align::Fill, Align::End);
+    const auto tick = icon("okIcon", 44).align(Align::End, Align::End);
+    const auto checkState = [entry, plate = plate.get(), tick = tick.get()](int) {
+        plate->setVisible(entry.isWorkingAt(SystemDate::systemTimeS()));
+        tick->setVisible(entry.isFinishedAt(SystemDate::systemTimeS()));
+    };
+    const auto progress = stack({plate, tick}).padding(2).fill();
+    progress->listen(countdown->ticked, checkState);
+    checkState(0);
+    return progress;
 }
 
 } // namespace
@@ -35,14 +42,7 @@ WidgetPtr WorkingRender::build() {
     if (isFree)
         return stack({number});
 
-    const auto tick = icon("okIcon", 40).padding(2).align(Align::End, Align::End);
-    const auto showTick = [tick, entry = data()](int) {
-        tick->setVisible(entry.isFinishedAt(SystemDate::systemTimeS()));
-    };
-    const auto countdown = countdownOf(data()).padding(6, 5).alignY(Align::End);
-    countdown->listen(countdown->ticked, showTick);
-    showTick(0);
-    return stack({itemIcon(picturedItem(data().formulaId), 72), number, tick, countdown});
+    return stack({itemIcon(picturedItem(data().formulaId), 72), number, progressOf(data())});
 }
 
 } // namespace tamblewick
