@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "game/Devices.h"
 #include "game/PlatForm.h"
+#include "game/controller/AnimalController.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
@@ -10,6 +11,7 @@
 #include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
+#include "game/controller/WeedController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/LanguageController.h"
 #include "game/gameconfig/Settings.h"
@@ -53,9 +55,11 @@ private:
     FriendInfoController friendInfo_;
     UpdateController updates_;
     PlatForm platform_;
+    WeedController weeds_;
     TaskController tasks_;
 
     GameController game_;
+    AnimalController wildlife_;
     UiController hud_;
     DialogController dialogs_;
 

@@ -70,6 +70,11 @@ std::vector<Texture> AssetStore::getTextures(std::string_view prefix) const {
     return found;
 }
 
+bool AssetStore::hasTextures(std::string_view prefix) const {
+    const auto entry = textures_.lower_bound(prefix);
+    return entry != textures_.end() && entry->first.starts_with(prefix);
+}
+
 const std::string& AssetStore::getXml(std::string_view name) const {
     static const std::string none;
     if (const auto found = documents_.find(name); found != documents_.end())

@@ -30,6 +30,7 @@ public:
     bool hasTexture(std::string_view name) const { return textures_.contains(name); }
     /// All whose names begin with the prefix, sorted by name.
     std::vector<Texture> getTextures(std::string_view prefix) const;
+    bool hasTextures(std::string_view prefix) const;
     /// The text of a well-formed document, by its file's name without ".xml"; empty when there is none.
     const std::string& getXml(std::string_view name) const;
 

@@ -3,6 +3,7 @@
 #include "engine/device/Runtime.h"
 #include "game/Game.h"
 #include "game/PlatForm.h"
+#include "game/controller/AnimalController.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
@@ -11,6 +12,8 @@
 #include "game/gameconfig/LanguageController.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/service/command/user/LoginCommand.h"
+#include "game/view/FarmScene.h"
+#include "game/view/TweenEffectLayer.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
 #include "game/view/panel/reward/LevelUpPanel.h"
@@ -32,6 +35,7 @@ void GameController::show(std::shared_ptr<Sprite> layer) {
     uiLayer_ = layer_->add<Sprite>();
     dialogLayer_ = layer_->add<Sprite>();
     DialogController::instance().setLayer(dialogLayer_);
+    effectLayer = layer_->add<TweenEffectLayer>();
     showLoading();
 }
 
@@ -52,9 +56,14 @@ void GameController::onLogin() {
 }
 
 void GameController::LoginFarm() {
+    if (currentFarm)
+        currentFarm->dispose();
+    currentFarm.reset();
+    currentFarm = sceneLayer_->add<FarmScene>();
     resetTools();
     UiController::instance().refresh(uiLayer_);
     DialogController::instance().destroy();
+    AnimalController::instance().reset();
     UpdateController::instance().checkMes();
     after(1000, [this] { hideLoading(); });
     if (!isNewer)
@@ -100,7 +109,9 @@ void GameController::resetTools() {
     UpdateController::instance().sendUpdateList();
 }
 
-void GameController::tick() {}
+void GameController::tick() {
+    AnimalController::instance().tick();
+}
 
 void GameController::levelUp() {
     DialogController::instance().showPanel(std::make_shared<LevelUpPanel>(), true);

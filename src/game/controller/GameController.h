@@ -6,7 +6,9 @@
 namespace tamblewick {
 
 class CloudLoadingScreen;
+class FarmScene;
 class Sprite;
+class TweenEffectLayer;
 
 /// The running game: its display layers, the two players, the chosen tool, and the way from a login to a farm.
 class GameController : public Owner, public Singleton<GameController> {
@@ -15,6 +17,10 @@ public:
     std::shared_ptr<GamePlayer> localPlayer;
     /// The player whose farm is shown.
     std::shared_ptr<GamePlayer> _curPlayer;
+    /// Replaced by every farm load; null before the first, and while the next is being built.
+    std::shared_ptr<FarmScene> currentFarm;
+    /// Above the dialogs.
+    std::shared_ptr<TweenEffectLayer> effectLayer;
     /// Empty while no tool, or no seed, is chosen.
     std::string selectTool;
     std::string selectSeed;

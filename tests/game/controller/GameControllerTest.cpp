@@ -40,7 +40,7 @@ TEST_F(StartUp, GoesFromThePictureThroughTheCloudsToTheFarm) {
     settle();
     EXPECT_FALSE(isOpen<CloudLoadingScreen>());
     EXPECT_EQ(localPlayer().name, "Tess");
-    EXPECT_THAT(server.routes(), ElementsAre(Routes::LOGIN, Routes::GETSTRANGERS));
+    EXPECT_THAT(server.routes(), ElementsAre(Routes::LOGIN, Routes::CREATWEED, Routes::GETSTRANGERS));
 }
 
 TEST_F(StartUp, TakesTheSavedLanguageBeforeTheDevices) {

@@ -29,6 +29,21 @@ Tile& Map::getRandom() const {
     return *Random::instance().pick(tiles_);
 }
 
+std::vector<Tile*> Map::tilesOf(int x, int y, int boundx, int boundy) const {
+    const auto end = [&](std::int64_t from, int length) { return std::min<std::int64_t>(from + length, side_); };
+    std::vector<Tile*> covered;
+    for (int column = std::max(x, 0); column < end(x, boundx); ++column)
+        for (int row = std::max(y, 0); row < end(y, boundy); ++row)
+            covered.push_back(getTileByIos(column, row));
+    return covered;
+}
+
+bool Map::hasRoom(int x, int y, int boundx, int boundy, const GameEntity* mover) const {
+    const auto isFree = [&](const Tile* tile) { return tile->owner.expired() || tile->owner.lock().get() == mover; };
+    return x >= 0 && y >= 0 && boundx <= side_ - x && boundy <= side_ - y &&
+           std::ranges::all_of(tilesOf(x, y, boundx, boundy), isFree);
+}
+
 Point Map::iosToScene(double x, double y) const {
     return {start_.x + (x - y) * Configrations::Tile_Width / 2, start_.y + (x + y) * Configrations::Tile_Height / 2};
 }

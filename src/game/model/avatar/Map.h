@@ -25,6 +25,10 @@ public:
     /// Null outside the grid.
     Tile* getTileByIos(int x, int y) const;
     Tile& getRandom() const;
+    /// The tiles of a footprint that lie inside the grid.
+    std::vector<Tile*> tilesOf(int x, int y, int boundx, int boundy) const;
+    /// Whether a footprint lies wholly inside the grid, on tiles that are free or belong to `mover`.
+    bool hasRoom(int x, int y, int boundx, int boundy, const GameEntity* mover = nullptr) const;
 
     /// The top corner of a tile; fractions lie inside it.
     Point iosToScene(double x, double y) const;

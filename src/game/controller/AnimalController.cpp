@@ -1,0 +1,47 @@
+#include "game/controller/AnimalController.h"
+
+#include "engine/core/Random.h"
+#include "game/controller/GameController.h"
+#include "game/view/FarmScene.h"
+#include "game/view/entity/BeaEntity.h"
+#include "game/view/entity/BirdEntity.h"
+#include "game/view/entity/CropEntity.h"
+
+namespace tamblewick {
+namespace {
+
+constexpr std::size_t MOST_BEES = 10;
+constexpr int MOST_BIRDS = 8;
+constexpr double BIRD_CHANCE = 0.4;
+constexpr int FLOWERING_STAGE = 3;
+
+} // namespace
+
+void AnimalController::reset() {
+    bees_.assign(getBeaCrop() ? std::min((currentPlayer().cropItems.size() + 1) / 2, MOST_BEES) : 0, nullptr);
+    for (auto& bee : bees_)
+        bee = makeEntity<BeaEntity>();
+    birds_.clear();
+    while (std::ssize(birds_) < std::min(currentPlayer().level(), MOST_BIRDS))
+        birds_.push_back(makeEntity<BirdEntity>());
+}
+
+void AnimalController::tick() {
+    if (countdown_ < 0) {
+        Random& random = Random::instance();
+        const auto& pool = random.next() > BIRD_CHANCE && !bees_.empty() ? bees_ : birds_;
+        if (!pool.empty())
+            random.pick(pool)->play();
+        countdown_ = FRAMES_BETWEEN_FLIGHTS;
+    }
+    --countdown_;
+}
+
+std::shared_ptr<CropEntity> AnimalController::getBeaCrop() {
+    auto fields = GameController::instance().currentFarm->entitiesOf<CropEntity>();
+    std::erase_if(fields,
+                  [](const auto& field) { return !field->surface || field->cropItem().growStep < FLOWERING_STAGE; });
+    return fields.empty() ? nullptr : Random::instance().pick(fields);
+}
+
+} // namespace tamblewick
