@@ -212,6 +212,12 @@ void GamePlayer::setUserFriend(const Value& ids) {
         ModelHost::instance().checkUser(id);
 }
 
+std::vector<std::string> GamePlayer::friendsWithNeighbours() const {
+    std::vector<std::string> ids{SimplePlayer::RADIR, SimplePlayer::REVO};
+    ids.insert(ids.end(), friends.begin(), friends.end());
+    return ids;
+}
+
 bool GamePlayer::isFriend(std::string_view id) const {
     return SimplePlayer::isNeighbour(id) || std::ranges::find(friends, id) != friends.end();
 }

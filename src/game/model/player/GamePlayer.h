@@ -81,6 +81,8 @@ public:
     std::vector<SimplePlayer> strangers;
     int lastHelpedTime = 0;
     void addFriends(const std::string& uid) { friends.push_back(uid); }
+    /// What a list of friends shows: the two neighbours, then `friends`.
+    std::vector<std::string> friendsWithNeighbours() const;
     bool isFriend(std::string_view id) const;
     void removeFriend(std::string_view id);
     /// Takes a list of summary records and keeps the last five who are not friends.

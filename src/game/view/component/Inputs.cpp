@@ -56,6 +56,10 @@ Ui<TabBar> tabBar(const std::vector<std::string>& captions, std::function<void(i
                      std::move(onChange));
 }
 
+Ui<> tabbed(const Ui<TabBar>& tabs, const Ui<>& page) {
+    return column({tabs.alignX(Align::Start).padding(20, 0), page.fill().grow()}).gap(0);
+}
+
 Ui<ToggleSwitch> toggleSwitch(bool on, std::function<void(bool)> onChange) {
     const auto made = make<ToggleSwitch>(textureNamed(Skins::SWITCH_ON), textureNamed(Skins::SWITCH_OFF),
                                          icon("switchThumbIcon", 52), on);

@@ -19,6 +19,9 @@ Ui<TextInput> textInput(TextInput::Rules rules);
 Ui<TabBar> tabBar(const std::vector<std::string>& captions, std::function<void(int)> onChange,
                   std::string_view skin = Skins::TAB, std::string_view selectedSkin = Skins::SELECTED_TAB);
 
+/// A tab bar standing on the page that it switches.
+Ui<> tabbed(const Ui<TabBar>& tabs, const Ui<>& page);
+
 Ui<ToggleSwitch> toggleSwitch(bool on, std::function<void(bool)> onChange);
 
 struct PickerChoice {

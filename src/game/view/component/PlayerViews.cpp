@@ -1,9 +1,17 @@
 #include "game/view/component/PlayerViews.h"
 
+#include "engine/core/Text.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/player/SimplePlayer.h"
 
+#include <algorithm>
+
 namespace tamblewick {
+namespace {
+
+constexpr std::size_t LONGEST_NAME = 24;
+
+} // namespace
 
 Ui<> levelBadge(std::string text, double side) {
     const auto number = label(std::move(text), 0.42 * side).maxWidth(0.8 * side).offset(0, 0.03 * side);
@@ -12,6 +20,19 @@ Ui<> levelBadge(std::string text, double side) {
 
 Ui<> levelBadge(int level, double side) {
     return levelBadge(std::to_string(level), side);
+}
+
+std::string plainLine(std::string_view text, std::size_t maxLength) {
+    std::u32string line = toCodePoints(text);
+    if (line.size() > maxLength)
+        line.replace(maxLength, line.npos, U"…");
+    std::ranges::replace_if(
+        line, [](char32_t code) { return code < U' ' || code == 0x85 || code == 0x2028 || code == 0x2029; }, U' ');
+    return toUtf8(line);
+}
+
+Ui<Label> playerName(const SimplePlayer& player, double size, Colour colour) {
+    return deviceLabel(plainLine(player.name(), LONGEST_NAME), size, colour).height(1.5 * size);
 }
 
 Ui<> playerHead(const SimplePlayer& player, double side) {
@@ -27,8 +48,7 @@ Ui<> playerHeadWithLevel(const SimplePlayer& player, double side) {
 
 Ui<> playerCard(const SimplePlayer& player) {
     const auto points = iconCount("achieveIcon", Configrations::getTotalAchievePoint(player.achieve), 34);
-    return row({playerHeadWithLevel(player),
-                column({deviceLabel(player.name()), points}).gap(2).alignItems(Align::Start)})
+    return row({playerHeadWithLevel(player), column({playerName(player), points}).gap(2).alignItems(Align::Start)})
         .gap(22)
         .justify(Align::Start)
         .grow();

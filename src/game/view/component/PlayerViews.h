@@ -10,6 +10,10 @@ class SimplePlayer;
 Ui<> levelBadge(std::string text, double side = 48);
 Ui<> levelBadge(int level, double side = 48);
 
+/// What another player typed, made fit for a row: without line breaks, and cut off beyond so many characters.
+std::string plainLine(std::string_view text, std::size_t maxLength);
+Ui<Label> playerName(const SimplePlayer& player, double size = TextSize::BODY, Colour colour = Colours::INK);
+
 /// A player's head in its frame.
 Ui<> playerHead(const SimplePlayer& player, double side = 84);
 /// The same, with the level on its corner.

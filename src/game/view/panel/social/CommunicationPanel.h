@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/DataList.h"
+#include "game/model/MessageData.h"
+#include "game/view/panel/Dialog.h"
+
+namespace tamblewick {
+
+class TabBar;
+
+/// The message board of the farm being shown: what players wrote and, at home, the notices of what they did.
+class CommunicationPanel : public Dialog {
+public:
+    CommunicationPanel();
+
+private:
+    enum Tab { MESSAGES, NOTICES };
+
+    WidgetPtr build() override;
+    void removedFromStage() override { boardChanges_.cancel(); }
+    void fill();
+
+    Ui<TabBar> tabs_;
+    Ui<> well_;
+    Ui<DataList<MessageData>> messages_;
+    Ui<DataList<MessageData>> notices_;
+    Subscription boardChanges_;
+};
+
+} // namespace tamblewick

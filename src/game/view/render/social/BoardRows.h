@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/DataList.h"
+#include "game/model/MessageData.h"
+#include "game/service/RequestGuard.h"
+
+namespace tamblewick {
+
+/// A row of the board's message tab: something written, or for the blank entry the place to write.
+class MessageRender : public ItemRenderer<MessageData> {
+    WidgetPtr build() override;
+};
+
+/// A row of the board's info tab: what another player did, and the way to befriend them.
+class NoticeRender : public ItemRenderer<MessageData> {
+public:
+    struct Requests {
+        RequestGuard deletion;
+        RequestGuard friendship;
+    };
+    /// By entry id. They belong to the board, since a row is given another notice whenever the list changes.
+    using RequestsByNotice = std::map<int, Requests>;
+
+    explicit NoticeRender(std::shared_ptr<RequestsByNotice> requests) : requests_(std::move(requests)) {}
+
+private:
+    WidgetPtr build() override;
+    void befriend();
+    void remove();
+
+    std::shared_ptr<RequestsByNotice> requests_;
+};
+
+} // namespace tamblewick

@@ -1,0 +1,63 @@
+#include "game/view/ui/FriendsList.h"
+
+#include "game/controller/GameController.h"
+#include "game/gameconfig/Configrations.h"
+#include "game/service/command/friend/FriendCommands.h"
+#include "game/view/component/Inputs.h"
+
+#include <algorithm>
+
+namespace tamblewick {
+
+void FriendsList::show(double width) {
+    if (!list_)
+        build(width);
+    const bool amongFriends =
+        GameController::instance().isHomeModel() || localPlayer().isFriend(currentPlayer().gameuid);
+    tabs_->setSelectedIndex(amongFriends ? FRIENDS : STRANGERS);
+    fill();
+}
+
+void FriendsList::build(double width) {
+    tabs_ = tabBar(
+        {getString("friend"), getString("stranger")}, [this](int) { fill(); }, Skins::GREY_BUTTON, Skins::GREEN_BUTTON);
+    list_ = listOf<FriendListRender>(ListLayout::strip(124)).background(textureNamed(Skins::ITEM_FRAME));
+    listen(list_->selectionChanged, [this](int index) { choose(list_->item(index)); });
+
+    const auto strip = column({tabs_.alignX(Align::Start).offset(16, 0), list_.padding(14).height(156)}).gap(2);
+    addChild(scaledToView(strip.width(width / Configrations::instance().ViewScale)));
+    strip->layoutNow();
+    strip->setY(-strip->height());
+}
+
+std::vector<FriendListEntry> FriendsList::entries() const {
+    if (tabs_->selectedIndex() == FRIENDS) {
+        const auto ids = localPlayer().friendsWithNeighbours();
+        return {ids.begin(), ids.end()};
+    }
+    std::vector<FriendListEntry> entries;
+    for (const SimplePlayer& stranger : localPlayer().strangers)
+        if (std::ranges::count(entries, FriendListEntry(stranger.gameuid)) == 0)
+            entries.emplace_back(stranger.gameuid);
+    entries.push_back(FIND_TILE);
+    return entries;
+}
+
+void FriendsList::fill() {
+    list_->setItems(entries());
+    const auto& items = list_->items();
+    if (const auto host = std::ranges::find(items, FriendListEntry(currentPlayer().gameuid)); host != items.end()) {
+        const int index = static_cast<int>(host - items.begin());
+        list_->setSelectedIndex(index);
+        list_->scrollToIndex(index);
+    }
+}
+
+void FriendsList::choose(FriendListEntry entry) {
+    if (entry == FIND_TILE)
+        GetStrangersCommand{guard([this] { fill(); })};
+    else if (*entry != currentPlayer().gameuid)
+        GameController::instance().visitFriend(*entry);
+}
+
+} // namespace tamblewick
