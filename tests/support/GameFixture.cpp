@@ -7,6 +7,8 @@
 #include "game/builtin/BuiltinAssets.h"
 #include "game/service/OperationManager.h"
 
+#include <filesystem>
+
 namespace tamblewick {
 namespace {
 
@@ -44,7 +46,9 @@ void GameFixture::launch() {
 }
 
 Phone GameFixture::makePhone() {
-    phoneSettings.telephonyId = userId;
+    // Another user has another phone, which has not saved the former one's id.
+    if (const auto former = std::exchange(phoneSettings.telephonyId, userId); !former.empty() && former != userId)
+        std::filesystem::remove(home.path() + "/farm/__i.txt");
     return standInPhone(stage_->runtime(), phoneSettings);
 }
 

@@ -117,6 +117,15 @@ TEST_F(SettingsFile, NamesTheGateway) {
     }
 }
 
+std::string withPhone(const std::string& phone) {
+    return R"({"gatewayHost": "h:1", "signingKey": "secret", "userId": "u", "phone": )" + phone + "}";
+}
+
+TEST_F(SettingsFile, DescribesThePhoneWhereItDiffersFromTheUsualOne) {
+    writeFile(path, withPhone(R"({"width": 2400, "social": false, "telephonyId": "35"})"));
+    EXPECT_THAT(Settings::load(path).phone, testing::FieldsAre(2400, 720, true, false, true, "", "", "35"));
+}
+
 TEST_F(SettingsFile, IsRefusedWithItsNameAndTheMendButNeverItsKey) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {std::nullopt, "is missing"},
@@ -125,6 +134,10 @@ TEST_F(SettingsFile, IsRefusedWithItsNameAndTheMendButNeverItsKey) {
         {R"({"gatewayHost": "h:1", "signingKey": ["secret"], "userId": "u"})", "\"signingKey\""},
         {withHost("ftp://h:1"), "host:port"},
         {withHost("h:70000"), "host:port"},
+        {withPhone("[]"), "\"phone\" to be a JSON object"},
+        {withPhone(R"({"width": 0})"), "\"width\" of \"phone\""},
+        {withPhone(R"({"height": "720"})"), "whole number"},
+        {withPhone(R"({"store": "no"})"), "true or false"},
     };
     for (const auto& [content, mend] : cases) {
         if (content)

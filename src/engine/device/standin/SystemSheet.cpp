@@ -22,7 +22,7 @@ constexpr Colour NOTICE_FILL = 0xFFE9AE;
 
 /// The sheet is drawn for a screen of at least this size, and scaled to the real one.
 constexpr Size SMALLEST_SCREEN{800, 640};
-constexpr Size SHEET{700, 420};
+constexpr Size SHEET{700, 392};
 constexpr double CORNER = 28;
 constexpr double MARGIN = 36;
 

@@ -22,7 +22,7 @@ std::vector<LoginReward> rewards() {
 WidgetPtr dayTile(const LoginReward& reward) {
     const auto tile = make<LoginRewardRender>();
     tile->setData(reward);
-    return tile.size(196, 240);
+    return tile.size(196, 250);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ RewardPanel::RewardPanel(std::string item_id, int c)
 
 WidgetPtr RewardPanel::build() {
     const auto prize = row({radiant(itemIcon(itemId_, 132), 270), label(timesText(count_), TextSize::TOAST)});
-    return column({label(itemName(itemId_), TextSize::TITLE), prize.padding(0, 34), confirmButton()}).minWidth(400);
+    return column({label(itemName(itemId_), TextSize::TITLE), prize.padding(0, 34), confirmButton()}).minWidth(460);
 }
 
 void RewardPanel::dismiss() {

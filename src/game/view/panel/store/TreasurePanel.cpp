@@ -17,9 +17,10 @@ constexpr double BUTTON_WIDTH = 190;
 WidgetPtr packTile(std::string_view name, std::string_view picture, std::string_view currency,
                    const Ui<Button>& price) {
     const auto amount = itemCount(currency, Configrations::findTreasure(name)->amount, 40);
-    const auto goods = row({radiant(icon(picture, 116), 170), amount.grow()}).gap(8).alignX(Align::Fill);
+    const auto goods =
+        row({radiant(icon(picture, 112), 150), amount.grow()}).gap(8).padding({18, 4, 0, 6}).alignX(Align::Fill);
     const auto content = column({label(getString(name), TextSize::LARGE), goods, price.minWidth(BUTTON_WIDTH)});
-    return framed(Skins::TILE, content.gap(0).fill()).padding({24, 10, 16, 16}).width(370);
+    return framed(Skins::TILE, content.gap(0).fill()).padding({16, 10, 16, 16}).width(384);
 }
 
 WidgetPtr gemPack(std::string_view name, std::string_view picture) {

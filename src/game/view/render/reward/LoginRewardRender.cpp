@@ -23,10 +23,12 @@ WidgetPtr LoginRewardRender::build() {
     const bool due = day.index - 1 == localPlayer().loginIndex;
 
     const auto badge = stack({icon("expIcon", 64), label(std::to_string(day.index), TextSize::BODY).offset(0, 2)});
-    const auto prizes = column({itemCount(day.awards.itemid, day.awards.count, 48), itemCount("coin", day.coin, 40)});
-    const auto mark = stack({when(taken, icon("okIcon", 52)), due ? dueMark() : nullptr}).height(54);
-    const auto content = column({due ? radiant(badge, 150) : badge, prizes.gap(0).alignItems(Align::Start), mark});
-    return framed(taken ? Skins::RED_CARD : Skins::BLUE_CARD, content.gap(2)).padding(12, 10);
+    const auto prizes = column({itemCount(day.awards.itemid, day.awards.count, 46), itemCount("coin", day.coin, 46)});
+    const auto mark =
+        stack({when(taken, icon("okIcon", 52)), due ? dueMark() : nullptr}).height(54).visible(taken || due);
+    const auto content =
+        column({due ? radiant(badge, 120) : badge, prizes.gap(2).alignItems(Align::Start).grow(), mark});
+    return framed(taken ? Skins::RED_CARD : Skins::BLUE_CARD, content.gap(2).fill()).padding({12, 8, 12, 14});
 }
 
 WidgetPtr LoginRewardRender::dueMark() {
