@@ -16,6 +16,7 @@
 #include "game/view/TweenEffectLayer.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/news/AdvertPanel.h"
 #include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/panel/reward/LoginRewardPanel.h"
 
@@ -48,8 +49,11 @@ void GameController::start() {
 void GameController::onLogin() {
     isTravelling_ = false;
     LoginFarm();
-    if (!std::exchange(hasLoggedIn_, true))
+    if (!std::exchange(hasLoggedIn_, true)) {
+        if (!isNewer && !VersionMes().empty())
+            openPanel<AdvertPanel>();
         GetStrangersCommand{[] {}};
+    }
     if (localPlayer->canGetLoginReward() && !isNewer)
         openPanel<LoginRewardPanel>();
     PlatForm::resumePurchases();

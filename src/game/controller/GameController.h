@@ -33,6 +33,7 @@ public:
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
     /// The lines of the version news.
     const std::vector<std::string>& VersionMes() const { return versionMes_; }
+    void setVersionMes(std::vector<std::string> lines) { versionMes_ = std::move(lines); }
 
     /// Builds the layers inside the container and shows the clouds.
     void show(std::shared_ptr<Sprite> layer);

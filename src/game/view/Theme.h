@@ -15,6 +15,7 @@ struct Colours {
     static constexpr Colour RED = 0xFF0000;
     static constexpr Colour GREEN = 0x00FF00;
     static constexpr Colour YELLOW = 0xFFFF00;
+    static constexpr Colour LEMON = 0xEEEE00;
     static constexpr Colour LEAF = 0x2F6B14;
     static constexpr Colour ACTION = 0x6CC13B;
     static constexpr Colour PARCHMENT = 0xFFF3D6;
@@ -22,6 +23,7 @@ struct Colours {
     static constexpr Colour COIN = 0xFBCE00;
     static constexpr Colour GEM = 0x3FA8DF;
     static constexpr Colour LOVE = 0xB71F1A;
+    static constexpr Colour BLUSH = 0xFF8FA3;
     static constexpr Colour GLOW = 0xFFD21F;
 
     /// The outline that keeps a bright text readable on parchment and on grass alike.
@@ -32,6 +34,7 @@ struct Colours {
         case GREEN:
             return 0x174008;
         case YELLOW:
+        case LEMON:
         case COIN:
         case WHITE:
             return INK;

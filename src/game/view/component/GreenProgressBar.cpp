@@ -57,6 +57,11 @@ void GreenProgressBar::setComment(const std::string& text) {
     comment_->setFormat(std::move(format));
 }
 
+void GreenProgressBar::showCount(int count, int total) {
+    setComment(std::to_string(count) + "/" + std::to_string(total));
+    setProgress(total > 0 ? static_cast<double>(count) / total : 1);
+}
+
 void GreenProgressBar::showIcon(Texture texture) {
     if (icon_)
         return icon_->setTexture(std::move(texture));

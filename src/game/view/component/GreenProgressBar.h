@@ -29,6 +29,8 @@ public:
     /// Empty until one has been set.
     std::string comment() const;
     void setComment(const std::string& text);
+    /// Reads "count/total" and fills by that share.
+    void showCount(int count, int total);
     /// The first call places the icon at the end where the fill starts; later ones change only its picture.
     void showIcon(Texture texture);
 

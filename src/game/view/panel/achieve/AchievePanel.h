@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/DataList.h"
+#include "engine/ui/Panel.h"
+
+namespace tamblewick {
+
+struct AchieveItemSpec;
+
+/// The menu's page of harvest achievements, with a tab each for crops, trees and animals.
+class AchievePanel : public Panel {
+private:
+    void initialise() override;
+    void showTab(int tab);
+
+    Ui<DataList<const AchieveItemSpec*>> achievements_;
+};
+
+} // namespace tamblewick

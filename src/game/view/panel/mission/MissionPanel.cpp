@@ -1,0 +1,68 @@
+#include "game/view/panel/mission/MissionPanel.h"
+
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+#include "game/controller/TaskController.h"
+#include "game/service/command/task/TaskCommands.h"
+#include "game/view/panel/mission/TotalTaskPanel.h"
+#include "game/view/render/mission/RequestViews.h"
+
+#include <algorithm>
+
+namespace tamblewick {
+
+namespace {
+
+/// The old board stays until its successor arrives, so a mission can be opened again after it was handed in.
+bool isStillOffered(const MissionData& mission) {
+    return std::ranges::count(localPlayer().user_missions(), mission) > 0;
+}
+
+void showNewBoard() {
+    DialogController::instance().showPanel(std::make_shared<TotalTaskPanel>(), true);
+}
+
+void handIn(const MissionData& mission) {
+    for (const OwnedItem& request : parseItemList(mission.need))
+        localPlayer().deleteItem(request);
+    for (const OwnedItem& reward : parseRewards(mission.reward))
+        localPlayer().credit(reward);
+    TaskController::instance().reduceMission(mission, showNewBoard);
+}
+
+} // namespace
+
+MissionPanel::MissionPanel(MissionData data)
+    : mission_(std::move(data)), isComplete_(localPlayer().hasItems(parseItemList(mission_.need))) {}
+
+WidgetPtr MissionPanel::build() {
+    const auto countdown = missionCountdown(mission_, Colours::GREEN);
+    listen(countdown->ticked, [this](int left) {
+        if (left == 0)
+            action_->setText(getString("refresh"));
+    });
+    action_ = button(getString(isComplete_ ? "getReward" : "confirm"), [this] { act(); }).minWidth(220).minHeight(62);
+    return column({
+                      speechRow(mission_.iconName(), getString(mission_.mesName())),
+                      headedCard("request", requestRows(mission_.need, RequestDetail::Full)).fill(),
+                      headedCard("reward", column({missionRewards(mission_, 48), countdown}).gap(2)).fill(),
+                      action_,
+                  })
+        .gap(10)
+        .width(600);
+}
+
+void MissionPanel::act() {
+    if (request_.isBusy())
+        return;
+    if (mission_.timeLeft() == 0)
+        return TaskController::instance().initTask(showNewBoard);
+    if (!isComplete_ || !isStillOffered(mission_))
+        return close();
+    FinishMission{mission_, request_.until([mission = mission_, leave = guard([this] { close(); })] {
+                      handIn(mission);
+                      leave();
+                  })};
+}
+
+} // namespace tamblewick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/model/task/MissionData.h"
+#include "game/service/RequestGuard.h"
+#include "game/view/panel/Dialog.h"
+
+namespace tamblewick {
+
+/// One mission in full. Its button hands in the goods, or renews a mission that has run out.
+class MissionPanel : public Dialog {
+public:
+    explicit MissionPanel(MissionData data);
+
+private:
+    WidgetPtr build() override;
+    void act();
+
+    MissionData mission_;
+    bool isComplete_;
+    RequestGuard request_;
+    Ui<Button> action_;
+};
+
+} // namespace tamblewick

@@ -1,0 +1,19 @@
+#include "game/view/panel/news/AdvertPanel.h"
+
+#include "game/view/render/news/AdvertRender.h"
+
+namespace tamblewick {
+
+AdvertPanel::AdvertPanel() : Dialog({.hasCloseButton = false}) {}
+
+WidgetPtr AdvertPanel::build() {
+    return column({
+                      speechRow("femaleIcon", getString("versionUp")).alignX(Align::Start),
+                      framed(Skins::WELL, listOf<AdvertRender>(ListLayout::rows(), {"advert"}).fill()).fill().grow(),
+                      button(getString("confirm"), [this] { close(); }).minWidth(220).minHeight(62),
+                  })
+        .gap(12)
+        .width(640);
+}
+
+} // namespace tamblewick
