@@ -3,6 +3,7 @@
 #include "game/view/panel/news/AdvertPanel.h"
 #include "game/view/panel/skill/BuySkillCdPanel.h"
 #include "game/view/panel/skill/SkillPanel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/achieve/AchieveListRender.h"
 #include "support/GameFixture.h"
 
@@ -94,6 +95,7 @@ TEST_F(SkillCooldownTest, TooFewGemsLeadToTheStore) {
     screen().tap(screen().findByText("8", open(28800, 7)));
     settle();
     EXPECT_FALSE(isOpen<BuySkillCdPanel>());
+    EXPECT_TRUE(isOpen<TreasurePanel>());
     EXPECT_THAT(server.sent(Routes::BuySkillCD), IsEmpty());
 }
 

@@ -3,8 +3,6 @@
 #include "game/gameconfig/SystemDate.h"
 #include "game/model/FieldTable.h"
 
-#include <algorithm>
-
 namespace tamblewick {
 namespace {
 
@@ -53,7 +51,7 @@ Record MissionData::toRecord() const {
 }
 
 int MissionData::timeLeft() const {
-    return toInt(std::max(0.0, freshTime - SystemDate::systemTimeS()));
+    return SystemDate::secondsUntil(freshTime);
 }
 
 std::string MissionData::iconName() const {

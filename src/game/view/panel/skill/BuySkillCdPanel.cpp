@@ -5,6 +5,7 @@
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/user/ProgressCommands.h"
 #include "game/view/component/CountdownLabel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
 
@@ -38,6 +39,7 @@ void BuySkillCdPanel::buy() {
     if (request_.isBusy())
         return;
     if (localPlayer().gem < price_) {
+        openPanel<TreasurePanel>();
         return close();
     }
     BuySkillCDCommand{price_, request_.until([paid = price_, leave = guard([this] { close(); })] {

@@ -1,6 +1,7 @@
 #include "game/view/render/achieve/AchieveListRender.h"
 
 #include "engine/core/Text.h"
+#include "game/PlatForm.h"
 #include "game/controller/GameController.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/service/command/user/ProgressCommands.h"
@@ -61,7 +62,11 @@ WidgetPtr AchieveListRender::build() {
 void AchieveListRender::claim() {
     if (request_.isBusy())
         return;
-    GetAchieveReward{data()->item_id, request_.until([redraw = guard([this] { rebuild(); })] { redraw(); })};
+    GetAchieveReward{data()->item_id, request_.until([achievement = data(), redraw = guard([this] { rebuild(); })] {
+                         const ItemSpec* item = SpecController::instance().getItemSpec(achievement->countedId());
+                         PlatForm::submitAchieve(item->name, localPlayer().getAchieveLevel(achievement->item_id));
+                         redraw();
+                     })};
 }
 
 } // namespace tamblewick

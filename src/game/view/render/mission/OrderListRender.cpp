@@ -37,7 +37,7 @@ WidgetPtr OrderListRender::vacancy() {
 }
 
 WidgetPtr OrderListRender::details(const TaskData& order) {
-    const double left = Configrations::ORDER_EXPIRED - (SystemDate::systemTimeS() - order.creatTime);
+    const int left = SystemDate::secondsUntil(order.creatTime + Configrations::ORDER_EXPIRED);
     const bool canTrade = localPlayer().hasItems(parseItemList(order.requstStr));
     return column({
                       label("(" + SystemDate::getTimeLeftString(left) + " " + getString("left") + ")", TextSize::SMALL),
