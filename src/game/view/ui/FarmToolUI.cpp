@@ -2,7 +2,9 @@
 
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/gameconfig/SystemDate.h"
 #include "game/view/component/Inputs.h"
+#include "game/view/entity/CropEntity.h"
 #include "game/view/render/tool/FarmToolsRender.h"
 #include "game/view/ui/SeedList.h"
 
@@ -22,8 +24,25 @@ Ui<> seedPicker() {
     return column({list.size(width, TILE.height), pageIndicator(list, onScreen(10))}).gap(0);
 }
 
+/// What the action is about: how long a crop still grows, or what digging an object up costs.
+WidgetPtr detailOf(const std::string& type, const GameEntity* entity) {
+    if (const auto* crop = dynamic_cast<const CropEntity*>(entity); crop && type == UiController::TOOL_SPEED)
+        return label(SystemDate::getTimeLeftString(crop->cropItem().remainTime()), TextSize::SMALL);
+    if (entity && type == UiController::TOOL_EXCAVATE) {
+        const EntityItem::Cost cost = entity->item->serchingCost();
+        return iconCount(cost.type + "Icon", cost.price, 32);
+    }
+    return nullptr;
+}
+
 Ui<> actionTile(const std::string& type, GameEntity* entity) {
-    return column({make<FarmToolsRender>(type, entity, TILE)});
+    WidgetPtr sign;
+    if (const auto detail = detailOf(type, entity))
+        sign = framed(Skins::CARD, column({label(entity->item->cname(), TextSize::SMALL), detail}).gap(0))
+                   .padding(14, 6)
+                   .minWidth(TILE.width)
+                   .untouchable();
+    return column({sign, make<FarmToolsRender>(type, entity, TILE)}).gap(4);
 }
 
 } // namespace

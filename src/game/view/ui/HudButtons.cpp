@@ -5,6 +5,7 @@
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/friend/FriendCommands.h"
+#include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
 #include "game/view/component/CountdownLabel.h"
 #include "game/view/panel/store/PayActivitiesPanel.h"
@@ -141,6 +142,7 @@ void HelpButton::press() {
     if (!canHelp())
         return;
     playButtonSound();
+    GameController::instance().currentFarm->playSkill();
 }
 
 InviteButton::InviteButton() {

@@ -4,8 +4,12 @@
 #include "game/controller/GameController.h"
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
+#include "game/view/entity/GameEntity.h"
+#include "game/view/entity/RanchEntity.h"
 #include "game/view/panel/shop/BuyItemPanel.h"
+#include "game/view/panel/shop/Offers.h"
 
 namespace tamblewick {
 namespace {
@@ -29,7 +33,9 @@ Look lookOf(std::string_view type) {
 
 } // namespace
 
-FarmToolsRender::FarmToolsRender(std::string type, GameEntity*, Size size) : type_(std::move(type)) {
+FarmToolsRender::FarmToolsRender(std::string type, GameEntity* entity, Size size) : type_(std::move(type)) {
+    if (entity)
+        entity_ = entity->sharedAs<GameEntity>();
     const Look look = lookOf(type_);
     const auto square = iconOnSkin(Skins::TOOL_TILE, size.width, picture(look.icon), 0.7);
     if (type_ == UiController::TOOL_SPEED) {
@@ -52,8 +58,18 @@ void FarmToolsRender::press() {
             openPanel<BuyItemPanel>(Configrations::SPEED_ITEMID);
     } else if (type_ == UiController::TOOL_CANCEL) {
         game.dropTool();
+        game.currentFarm->removeMoveEntity();
+    } else if (const auto entity = entity_.lock(); entity && entity->isOnStage()) {
+        actOn(*entity);
     }
     UiController::instance().hideUiTools();
+}
+
+void FarmToolsRender::actOn(GameEntity& entity) const {
+    if (type_ == UiController::TOOL_EXCAVATE)
+        entity.searching();
+    else if (type_ == UiController::TOOL_RANCH_INFO && dynamic_cast<RanchEntity*>(&entity))
+        openPanel<BuyAnimalPanel>(entity.item);
 }
 
 } // namespace tamblewick

@@ -14,8 +14,10 @@ public:
 
 private:
     void press() override;
+    void actOn(GameEntity& entity) const;
 
     std::string type_;
+    std::weak_ptr<GameEntity> entity_;
 };
 
 } // namespace tamblewick
