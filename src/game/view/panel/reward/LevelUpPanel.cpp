@@ -47,7 +47,7 @@ WidgetPtr LevelUpPanel::build() {
     const auto headline =
         row({radiant(icon("StarsIcon", 140), 260),
              label(getString("level") + ":" + std::to_string(level), TextSize::TOAST, Colours::LEAF)});
-    return column({headline.gap(20).padding(0, 20), label(getString("unlock") + ":", TextSize::LARGE), unlockRow(level),
+    return column({headline.gap(20).padding(20), label(getString("unlock") + ":", TextSize::LARGE), unlockRow(level),
                    stack({makeFoot()}).padding({0, 14, 0, 0})})
         .minWidth(480);
 }

@@ -21,9 +21,12 @@ Ui<> gemPackContents(int gems, const std::vector<OwnedItem>& bonuses, double ico
     std::vector<OwnedItem> contents{{"gem", gems}};
     contents.insert(contents.end(), bonuses.begin(), bonuses.end());
     const auto cell = [iconSide](const OwnedItem& reward) {
-        return rewardCell(reward.itemid, reward.count, iconSide).width(140 + 2 * iconSide);
+        // The cells share the frame's width, which follows the view's.
+        const auto tile = rewardCell(reward.itemid, reward.count, iconSide);
+        tile->editLayout().width.reset();
+        return tile.minWidth(110 + 2 * iconSide).fill();
     };
-    return framed(Skins::WELL, grid(2, each(contents, cell)).gap(10));
+    return framed(Skins::WELL, grid(2, each(contents, cell)).gap(10).fill());
 }
 
 DialogStyle gemPackFrame(DialogStyle style) {

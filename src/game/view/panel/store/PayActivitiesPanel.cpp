@@ -11,7 +11,7 @@ namespace {
 WidgetPtr packBlock(std::string_view name, std::string_view picture, const std::vector<OwnedItem>& bonuses) {
     const auto contents = gemPackContents(Configrations::findTreasure(name)->amount, bonuses, 44);
     const auto price = column({radiant(icon(picture, 100), 170), gemPackButton(name, " ").minWidth(170)}).gap(4);
-    return row({contents, icon("rightArrowIcon", 52), price}).gap(14);
+    return row({contents.grow(), icon("rightArrowIcon", 52), price}).gap(14).alignX(Align::Fill);
 }
 
 } // namespace
