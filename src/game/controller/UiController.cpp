@@ -8,6 +8,7 @@
 #include "game/view/component/HudBars.h"
 #include "game/view/ui/EditToolsUI.h"
 #include "game/view/ui/FarmToolUI.h"
+#include "game/view/ui/FriendsList.h"
 #include "game/view/ui/HudButtons.h"
 #include "game/view/ui/ToolStateButton.h"
 
@@ -83,6 +84,7 @@ struct UiController::Elements {
     OnDemand<InviteButton> invite;
     OnDemand<EditToolsUI> toolbar;
     OnDemand<FarmToolUI> popup;
+    OnDemand<FriendsList> strip;
     std::shared_ptr<ToolStateButton> badge;
 };
 
@@ -315,12 +317,20 @@ void UiController::showToolStateEffect() {
 
 void UiController::showFriendList() {
     hideUiTools();
+    elements_->strip->show(0.7 * view().width);
+    if (!elements_->strip.isOnLayer())
+        raise(*elements_->strip, 0.15 * view().width);
 }
 
-void UiController::hideFriendList() {}
+void UiController::hideFriendList() {
+    elements_->strip.takeOff();
+}
 
 void UiController::resetFriendsBut() {
-    showFriendList();
+    if (elements_->strip.isOnLayer())
+        hideFriendList();
+    else
+        showFriendList();
 }
 
 void UiController::showActivityBut() {

@@ -2,12 +2,16 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TaskController.h"
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
 #include "game/view/component/CountdownLabel.h"
+#include "game/view/panel/mission/TotalTaskPanel.h"
+#include "game/view/panel/skill/BuySkillCdPanel.h"
+#include "game/view/panel/social/CommunicationPanel.h"
 #include "game/view/panel/store/PayActivitiesPanel.h"
 
 namespace tamblewick {
@@ -79,6 +83,8 @@ CommunicationButton::CommunicationButton() {
 }
 
 void CommunicationButton::press() {
+    TaskController::instance().finishCurrentOrderByNpc(currentPlayer());
+    openPanel<CommunicationPanel>();
     playButtonSound();
 }
 
@@ -89,6 +95,7 @@ TaskButton::TaskButton() {
 void TaskButton::press() {
     if (request_.isBusy())
         return;
+    TaskController::instance().initTask(request_.until([] { openPanel<TotalTaskPanel>(); }));
     playButtonSound();
 }
 
@@ -98,6 +105,10 @@ SkillButton::SkillButton() {
 }
 
 void SkillButton::press() {
+    if (localPlayer().skillCooldownLeft() > 0)
+        openPanel<BuySkillCdPanel>();
+    else
+        GameController::instance().currentFarm->playSkill();
     playButtonSound();
 }
 
