@@ -87,7 +87,8 @@ public:
 
     /// The object that a finger at this local point would touch, or null.
     DisplayObject* hitTest(Point local) { return visible_ && touchable_ ? pick(local, true) : nullptr; }
-    /// Whether the rectangle of any visible picture holds this local point, touchable or not.
+    /// Whether the rectangle of any visible picture, less its transparent margins, holds this local point, touchable or
+    /// not.
     bool picturesContain(Point local) { return visible_ && pick(local, false); }
 
     Sprite* parent() const { return parent_; }

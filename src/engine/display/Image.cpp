@@ -17,6 +17,13 @@ Rect Image::localBounds() const {
     return {0, 0, shown.width, shown.height};
 }
 
+DisplayObject* Image::pick(Point local, bool forTouch) {
+    if (!DisplayObject::pick(local, forTouch))
+        return nullptr;
+    const Point inTexture{local.x * texture_.width() / size().width, local.y * texture_.height() / size().height};
+    return forTouch || texture_.paintedArea().contains(inTexture) ? this : nullptr;
+}
+
 void Image::draw(Renderer& renderer) const {
     renderer.drawPicture(texture_, Image::localBounds(), colour_);
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void draw(Renderer& renderer) const override;
+    DisplayObject* pick(Point local, bool forTouch) override;
 
 private:
     Texture texture_;

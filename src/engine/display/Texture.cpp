@@ -13,6 +13,10 @@ Size Texture::size() const {
     return data_ ? data_->size : Size{};
 }
 
+Rect Texture::paintedArea() const {
+    return data_ ? data_->area : Rect{};
+}
+
 std::optional<Insets> Texture::slice() const {
     return data_ ? data_->slice : std::nullopt;
 }

@@ -23,6 +23,8 @@ public:
     Size size() const;
     double width() const { return size().width; }
     double height() const { return size().height; }
+    /// The part of the picture within its transparent margins.
+    Rect paintedArea() const;
     /// The borders that do not stretch, when the picture is meant to be nine-sliced.
     std::optional<Insets> slice() const;
 

@@ -1,5 +1,6 @@
 #include "game/view/FarmScene.h"
 
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/WeedController.h"
@@ -9,6 +10,7 @@
 #include "game/view/entity/HouseEntity.h"
 #include "game/view/entity/RanchEntity.h"
 #include "game/view/entity/StandAnimalEntity.h"
+#include "game/view/panel/shop/Offers.h"
 #include "game/view/scene/FarmGround.h"
 
 #include <algorithm>
@@ -212,6 +214,7 @@ void FarmScene::plough(Point scenePt) {
     GamePlayer& player = currentPlayer();
     if (player.leftFarmLand() <= 0) {
         GameController::instance().resetTools();
+        openPanel<ExtendFarmLandPanel>();
         return;
     }
     const Map& map = Map::intance();

@@ -16,6 +16,7 @@
 #include "game/view/TweenEffectLayer.h"
 #include "game/view/panel/ConfirmPanel.h"
 #include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 
 #include <cmath>
 
@@ -139,6 +140,7 @@ void GameEntity::searching() {
         return;
     const auto [currency, price] = item->serchingCost();
     if (price > (currency == "gem" ? currentPlayer().gem : currentPlayer().coin)) {
+        openPanel<TreasurePanel>();
         return;
     }
     // By its entry id, since a farm load may have replaced both the model and the view before the answer.

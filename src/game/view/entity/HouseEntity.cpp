@@ -1,6 +1,7 @@
 #include "game/view/entity/HouseEntity.h"
 
 #include "game/Game.h"
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/UiController.h"
 
@@ -18,6 +19,8 @@ void HouseEntity::doTouchEvent(TouchPhase phase) {
     const GameController& game = GameController::instance();
     if (game.selectTool == UiController::TOOL_MOVE)
         GameEntity::doTouchEvent(phase);
+    else if (phase == TouchPhase::Began && game.isHomeModel())
+        DialogController::instance().showFacPanel();
 }
 
 } // namespace tamblewick

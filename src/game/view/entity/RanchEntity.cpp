@@ -1,6 +1,7 @@
 #include "game/view/entity/RanchEntity.h"
 
 #include "engine/core/Random.h"
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/VoiceController.h"
@@ -102,6 +103,7 @@ bool RanchEntity::tendOneAnimal(bool isTap) {
         tend(*hungry, Configrations::FEEDANIMAL, &AnimalEntity::feed);
         takeUpTool(UiController::TOOL_FEED_ANIMAL, "FeedIcon");
     } else if (isTap) {
+        DialogController::instance().showFacPanel(feed);
     }
     return true;
 }

@@ -2,12 +2,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/LanguageController.h"
 #include "game/model/avatar/Map.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/view/Theme.h"
 #include "game/view/effect/FadingTip.h"
+#include "game/view/panel/shop/Offers.h"
 
 #include <algorithm>
 
@@ -50,9 +52,8 @@ double StandAnimalEntity::sceneIndex() const {
 void StandAnimalEntity::doTouchEvent(TouchPhase phase) {
     if (phase != TouchPhase::Began)
         return;
-    if (currentPlayer().level() >= level_) {
-        return;
-    }
+    if (currentPlayer().level() >= level_)
+        return DialogController::instance().showPanel(std::make_shared<BuyRanchPanel>(*item->animalSpec()), true);
     if (!warning_)
         warning_ = std::make_shared<FadingTip>(Colours::RED, 0.8);
     sceneEffectLayer().addChild(warning_)->show(getString("warnTip01") + std::to_string(level_),

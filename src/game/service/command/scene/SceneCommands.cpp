@@ -1,9 +1,11 @@
 #include "game/service/command/scene/SceneCommands.h"
 
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/model/avatar/Tile.h"
 #include "game/model/entity/EntityItem.h"
 #include "game/view/FarmScene.h"
+#include "game/view/panel/reward/RewardPanel.h"
 
 #include <algorithm>
 
@@ -39,6 +41,7 @@ AnswerHandler finishDigging(const EntityItem& dug, Callback clearAway) {
         } else {
             localPlayer().credit(reward);
         }
+        openPanel<RewardPanel>(reward.itemid, reward.count);
     };
 }
 
