@@ -71,6 +71,7 @@ public:
     static constexpr const char* PET_FOOD_ITEMID = "20002";
     static constexpr int PET_SEND_LEVEL = 1;
     static constexpr int Factory_Tile = 5;
+    static constexpr std::size_t LONGEST_NAME = 15; ///< characters
     static constexpr int CHANGE_NAME_COST = 2;
     static constexpr int CHANGE_SEX_COST = 2;
 

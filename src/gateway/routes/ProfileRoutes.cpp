@@ -3,8 +3,6 @@
 namespace tamblewick {
 namespace {
 
-constexpr std::size_t LONGEST_NAME = 15;
-
 int sexOf(const GatewayRequest& request, std::string_view key) {
     return request.whole(key, Configrations::CHARACTER_BOY, Configrations::CHARACTER_GIRL);
 }
@@ -25,14 +23,14 @@ Record createProfile(GatewayRequest& request) {
     auto& player = request.player;
     refuseUnless(player.isNew, "the profile has been made");
     player.isNew = false;
-    player.name = request.text("name", LONGEST_NAME);
+    player.name = request.text("name", Configrations::LONGEST_NAME);
     player.sex = sexOf(request, "sex");
     return {};
 }
 
 Record changeName(GatewayRequest& request) {
     request.player.spend({"gem", Configrations::CHANGE_NAME_COST});
-    request.player.name = request.text("newname", LONGEST_NAME);
+    request.player.name = request.text("newname", Configrations::LONGEST_NAME);
     return {};
 }
 

@@ -18,7 +18,14 @@ FigureChooser::FigureChooser(int sex)
 
 WidgetPtr FigureChooser::figure(const char* portrait, int sex) {
     const auto face = icon(portrait, 128).mirrored(sex == Configrations::CHARACTER_GIRL);
-    return make<Button>(face, [this, sex] { choose(sex); }).background(textureNamed(Skins::PORTRAIT_FRAME)).padding(9);
+    const auto frame = framed(Skins::PORTRAIT_FRAME, face).padding(9);
+    listen(frame->touched, [this, sex](const TouchEvent& event) {
+        if (!event.first(TouchPhase::Began))
+            return;
+        event.stopPropagation();
+        choose(sex);
+    });
+    return frame;
 }
 
 void FigureChooser::choose(int sex) {

@@ -4,7 +4,7 @@
 
 namespace tamblewick {
 
-/// The boy and the girl facing each other, with a tick on the one that was tapped last.
+/// The boy and the girl facing each other, with a tick on the one that was touched last.
 class FigureChooser : public Line {
 public:
     /// `CHARACTER_BOY`; any other figure is the girl.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/view/panel/profile/ProfileChangePanel.h"
+
+namespace tamblewick {
+
+class FigureChooser;
+
+/// Changes the farmer into a boy or a girl.
+class CharacterChoosePanel : public ProfileChangePanel {
+public:
+    CharacterChoosePanel();
+
+private:
+    WidgetPtr buildEditor() override;
+    bool isChanged() const override;
+    void send(Callback done) override;
+
+    std::shared_ptr<FigureChooser> figures_;
+};
+
+} // namespace tamblewick

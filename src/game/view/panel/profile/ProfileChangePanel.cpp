@@ -1,0 +1,30 @@
+#include "game/view/panel/profile/ProfileChangePanel.h"
+
+#include "game/controller/DialogController.h"
+#include "game/controller/GameController.h"
+
+namespace tamblewick {
+
+ProfileChangePanel::ProfileChangePanel(std::string_view titleKey, int gems)
+    : Dialog({.title = getString(titleKey), .closesOnBackdrop = true, .hasCloseButton = false}), gems_(gems) {}
+
+WidgetPtr ProfileChangePanel::build() {
+    const auto answers = row({button(getString("cancel"), [this] { close(); }, Skins::GREY_BUTTON).minWidth(170),
+                              button(getString("confirm"), [this] { confirm(); }).minWidth(170)});
+    return column({iconCount("gemIcon", gems_, 48), buildEditor(), answers.gap(40)}).gap(20).padding(12, 0);
+}
+
+void ProfileChangePanel::confirm() {
+    if (request_.isBusy())
+        return;
+    if (!isChanged())
+        return close();
+    if (currentPlayer().gem < gems_)
+        return;
+    send(request_.until([gems = gems_, dialog = sharedAs<Dialog>()] {
+        localPlayer().changeGem(-gems);
+        dialog->close();
+    }));
+}
+
+} // namespace tamblewick

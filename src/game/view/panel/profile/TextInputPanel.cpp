@@ -1,0 +1,31 @@
+#include "game/view/panel/profile/TextInputPanel.h"
+
+#include "game/controller/GameController.h"
+#include "game/gameconfig/Configrations.h"
+#include "game/service/command/user/ProfileCommands.h"
+#include "game/view/component/Inputs.h"
+
+namespace tamblewick {
+
+TextInputPanel::TextInputPanel() : ProfileChangePanel("shopTip02", Configrations::CHANGE_NAME_COST) {}
+
+WidgetPtr TextInputPanel::buildEditor() {
+    input_ = textInput({.maxLength = Configrations::LONGEST_NAME}).minWidth(400);
+    input_->setText(currentPlayer().name);
+    return input_;
+}
+
+bool TextInputPanel::isChanged() const {
+    return input_->text() != currentPlayer().name;
+}
+
+void TextInputPanel::send(Callback done) {
+    input_->setFrozen(true);
+    const std::string name = input_->text();
+    ChangeNameCommand{name, [name, done = std::move(done)] {
+                          localPlayer().name = name;
+                          done();
+                      }};
+}
+
+} // namespace tamblewick
