@@ -8,6 +8,7 @@
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/TaskController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
@@ -61,6 +62,7 @@ private:
     GameController game_;
     AnimalController wildlife_;
     UiController hud_;
+    TutorialController tutorial_;
     DialogController dialogs_;
 
     RemotingOperation::Shared remoting_;

@@ -17,6 +17,7 @@
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
 #include "game/view/panel/news/AdvertPanel.h"
+#include "game/view/panel/profile/CreatPersonPanel.h"
 #include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/panel/reward/LoginRewardPanel.h"
 
@@ -70,8 +71,12 @@ void GameController::LoginFarm() {
     AnimalController::instance().reset();
     UpdateController::instance().checkMes();
     after(1000, [this] { hideLoading(); });
-    if (!isNewer)
+    if (!isNewer) {
         countDownToAdvert();
+    } else if (!std::exchange(hasAskedForProfile_, true)) {
+        openPanel<CreatPersonPanel>();
+        currentFarm->setScale(2);
+    }
 }
 
 void GameController::countDownToAdvert() {

@@ -71,6 +71,7 @@ private:
     std::vector<std::string> versionMes_;
     int advertCounter_ = ADVERT_COUNTER_START;
     bool hasLoggedIn_ = false;
+    bool hasAskedForProfile_ = false;
     bool isTravelling_ = false;
 };
 

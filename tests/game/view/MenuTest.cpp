@@ -8,8 +8,10 @@
 #include "game/view/panel/profile/CharacterChoosePanel.h"
 #include "game/view/panel/profile/ProfilePanel.h"
 #include "game/view/panel/profile/TextInputPanel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/menu/MenuListRender.h"
 #include "game/view/render/menu/PanelListRender.h"
+#include "game/view/ui/HudButtons.h"
 #include "support/PlayFixture.h"
 
 namespace tamblewick {
@@ -27,10 +29,7 @@ protected:
         tapMenuButton();
     }
 
-    void tapMenuButton() {
-        openPanel<MenuPanel>();
-        screen().frames();
-    }
+    void tapMenuButton() { screen().tap(screen().find<MenuButton>()); }
 
     void openMenuWithGems(int gems) {
         openMenu([=](Account& player) {
@@ -104,7 +103,10 @@ TEST_F(Menu, TabsPagesAndTitleStayInStepByTapAndByDrag) {
 
 TEST_F(Menu, EveryWayOutReleasesItsPage) {
     openMenu();
-    const Callback ways[] = {[&] { tapNamed("closeButton"); }, [&] { screen().press({8, 400}); },
+    const Callback ways[] = {[&] { tapNamed("closeButton"); },
+                             [&] {
+                                 screen().press({8, 400});
+                             },
                              [&] { screen().back(); }};
     for (const Callback& leave : ways) {
         const std::weak_ptr<ProfilePanel> page = screen().find<ProfilePanel>();
@@ -203,6 +205,15 @@ TEST_F(Menu, LeavingOrConfirmingWhatThePlayerHasIsFree) {
     EXPECT_EQ(localPlayer().sex, 0);
 }
 
+TEST_F(Menu, TooFewGemsOpenTheStoreOverTheTypedName) {
+    openMenuWithGems(1);
+    enterName("Bess");
+    confirm();
+    EXPECT_TRUE(isOpen<TreasurePanel>());
+    EXPECT_THAT(server.sent(Routes::CHANGENAME), IsEmpty());
+    EXPECT_EQ(screen().find<TextInput>()->text(), "Bess");
+}
+
 TEST_F(Menu, ARenameIsSentOnceAndReachesThePageAfterItsDialogWasCancelled) {
     openMenuWithGems(5);
     enterName("Bess");
@@ -220,6 +231,8 @@ TEST_F(Menu, ARenameIsSentOnceAndReachesThePageAfterItsDialogWasCancelled) {
     EXPECT_EQ(server.sent(Routes::CHANGENAME).size(), 1u);
     EXPECT_EQ(localPlayer().gem, 3);
     EXPECT_THAT(profileTexts(), Contains("Bess"));
+    screen().back();
+    EXPECT_TRUE(screen().findByText("Bess")) << "on the HUD";
 }
 
 TEST_F(Menu, ARefusedRenameChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/SystemDate.h"
@@ -76,7 +77,7 @@ void CropEntity::doTouchEvent(TouchPhase phase) {
             (this->*action)();
         } else if (phase == TouchPhase::Began) {
             openPopup(tool);
-            reportTutorialStep(popupStep);
+            TutorialController::instance().playStep(popupStep);
         }
     };
     if (cropItem().canHarvest())
@@ -100,7 +101,7 @@ void CropEntity::plant() {
     pushAction(Configrations::PLANT, std::move(record));
     cropItem().plant(seed);
     VoiceController::instance().playSound(VoiceController::SOUND_SEED);
-    reportTutorialStep(7);
+    TutorialController::instance().playStep(7);
     refresh();
 }
 
@@ -112,7 +113,7 @@ void CropEntity::speed() {
     pushAction(Configrations::SPEED, identity());
     currentPlayer().deleteItem({Configrations::SPEED_ITEMID, 1});
     advance(Configrations::SPEED_TIME);
-    reportTutorialStep(11);
+    TutorialController::instance().playStep(11);
     refresh();
 }
 
@@ -126,7 +127,7 @@ void CropEntity::harvest() {
     cropItem().harvest();
     VoiceController::instance().playSound(VoiceController::SOUND_HARVEST);
     refresh();
-    reportTutorialStep(3);
+    TutorialController::instance().playStep(3);
 }
 
 void CropEntity::showSkillSpeed() {

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
@@ -117,7 +118,7 @@ void GameEntity::doTouchEvent(TouchPhase phase) {
             scene()->addMoveEntity(sharedAs<GameEntity>());
     } else if (isWild()) {
         openPopup(UiController::TOOL_EXCAVATE);
-        reportTutorialStep(13);
+        TutorialController::instance().playStep(13);
     }
 }
 
@@ -238,8 +239,6 @@ Texture GameEntity::iconOf(std::string_view itemid) {
 void GameEntity::openPopup(const std::string& type) {
     UiController::instance().showUiTools(type, this);
 }
-
-void GameEntity::reportTutorialStep(int) {}
 
 void GameEntity::pushAction(int type, Record record) const {
     UpdateController::instance().pushActionData({item->gameuid, type, std::move(record)});

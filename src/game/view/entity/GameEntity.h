@@ -85,7 +85,6 @@ protected:
     void openPopup(const std::string& type);
     /// Queues a farm action on the farm that this view stands on.
     void pushAction(int type, Record record) const;
-    static void reportTutorialStep(int step);
     static Texture iconOf(std::string_view itemid);
 
     /// The scene that is shown; null while one is being built.

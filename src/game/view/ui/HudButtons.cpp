@@ -13,6 +13,8 @@
 #include "game/view/panel/skill/BuySkillCdPanel.h"
 #include "game/view/panel/social/CommunicationPanel.h"
 #include "game/view/panel/store/PayActivitiesPanel.h"
+#include "game/view/panel/menu/MenuPanel.h"
+
 
 namespace tamblewick {
 namespace {
@@ -66,6 +68,7 @@ MenuButton::MenuButton() {
 
 void MenuButton::press() {
     GameController::instance().resetTools();
+    DialogController::instance().showPanel(std::make_shared<MenuPanel>(), true);
     playButtonSound();
 }
 

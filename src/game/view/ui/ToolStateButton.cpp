@@ -1,6 +1,7 @@
 #include "game/view/ui/ToolStateButton.h"
 
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
@@ -47,6 +48,7 @@ void ToolStateButton::press() {
     if (type_ == UiController::TOOL_SEED)
         UiController::instance().showUiTools(UiController::TOOL_SEED);
     playButtonSound();
+    TutorialController::instance().playNextStep();
 }
 
 } // namespace tamblewick

@@ -10,7 +10,8 @@ namespace {
 
 WidgetPtr settingRow(std::string_view key, const WidgetPtr& control) {
     const auto half = [](const WidgetPtr& content, Align side) { return row({content}).justify(side).grow(); };
-    const auto halves = row({half(label(getString(key) + ":", TextSize::LARGE), Align::End), half(control, Align::Start)});
+    const auto halves =
+        row({half(label(getString(key) + ":", TextSize::LARGE), Align::End), half(control, Align::Start)});
     return framed(Skins::TILE, halves.gap(28).fill()).height(100).fill();
 }
 

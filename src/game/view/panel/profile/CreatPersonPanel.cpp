@@ -2,6 +2,8 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
+#include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/user/ProfileCommands.h"
 #include "game/view/component/FigureChooser.h"
@@ -42,7 +44,9 @@ void CreatPersonPanel::confirm() {
     CreatPerson{name, sex, request_.until([name, sex, leave = guard([this] { close(); })] {
                     localPlayer().sex = sex;
                     localPlayer().name = name;
+                    UiController::instance().configNameText();
                     leave();
+                    TutorialController::instance().beginTutorial();
                 })};
 }
 

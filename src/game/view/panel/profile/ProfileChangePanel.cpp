@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
 
@@ -9,7 +10,9 @@ ProfileChangePanel::ProfileChangePanel(std::string_view titleKey, int gems)
     : Dialog({.title = getString(titleKey), .closesOnBackdrop = true, .hasCloseButton = false}), gems_(gems) {}
 
 WidgetPtr ProfileChangePanel::build() {
-    const auto answers = row({button(getString("cancel"), [this] { close(); }, Skins::GREY_BUTTON).minWidth(170),
+    const auto answers = row({button(
+                                  getString("cancel"), [this] { close(); }, Skins::GREY_BUTTON)
+                                  .minWidth(170),
                               button(getString("confirm"), [this] { confirm(); }).minWidth(170)});
     return column({iconCount("gemIcon", gems_, 48), buildEditor(), answers.gap(40)}).gap(20).padding(12, 0);
 }
@@ -19,8 +22,10 @@ void ProfileChangePanel::confirm() {
         return;
     if (!isChanged())
         return close();
-    if (currentPlayer().gem < gems_)
+    if (currentPlayer().gem < gems_) {
+        openPanel<TreasurePanel>();
         return;
+    }
     send(request_.until([gems = gems_, dialog = sharedAs<Dialog>()] {
         localPlayer().changeGem(-gems);
         dialog->close();

@@ -26,7 +26,8 @@ WidgetPtr currencies(const GamePlayer& player) {
     const double expMissing = Configrations::gradeToExp(player.level() + 1) - player.exp;
     const double loveMissing = std::max(0.0, Configrations::gradeToLove(player.skillLevel()) - player.love);
     const auto rows = column({
-        currencyRow("expIcon", fmt::format("{} {}", getString("level"), player.level()), missing(expMissing, "levelup")),
+        currencyRow("expIcon", fmt::format("{} {}", getString("level"), player.level()),
+                    missing(expMissing, "levelup")),
         currencyRow("loveIcon", getString("love"), missing(loveMissing, "tofull")),
         currencyRow("coinIcon", getString("coin"), std::to_string(player.coin)),
         currencyRow("gemIcon", getString("gem"), std::to_string(player.gem)),
@@ -53,11 +54,12 @@ void ProfilePanel::initialise() {
     const auto id = label("ID: " + player.gameuid, TextSize::SMALL).alignX(Align::Start);
     const auto figure = column({framed(Skins::PORTRAIT_FRAME, icon("boyIcon", 272).as(portrait_)),
                                 changeButton<CharacterChoosePanel>().alignX(Align::End).named("changeFigure")});
-    setContent(column({
-                          framed(Skins::WELL, column({nameRow.gap(14).fill(), id}).gap(0).fill()).padding(22, 14).fill(),
-                          row({figure.gap(12), currencies(player)}).gap(20).fill().grow(),
-                      })
-                   .gap(14));
+    setContent(
+        column({
+                   framed(Skins::WELL, column({nameRow.gap(14).fill(), id}).gap(0).fill()).padding(22, 14).fill(),
+                   row({figure.gap(12), currencies(player)}).gap(20).fill().grow(),
+               })
+            .gap(14));
     showNameAndPortrait();
 }
 

@@ -1,6 +1,7 @@
 #include "game/view/panel/profile/TextInputPanel.h"
 
 #include "game/controller/GameController.h"
+#include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/user/ProfileCommands.h"
 #include "game/view/component/Inputs.h"
@@ -24,6 +25,7 @@ void TextInputPanel::send(Callback done) {
     const std::string name = input_->text();
     ChangeNameCommand{name, [name, done = std::move(done)] {
                           localPlayer().name = name;
+                          UiController::instance().configNameText();
                           done();
                       }};
 }

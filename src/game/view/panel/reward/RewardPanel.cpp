@@ -1,5 +1,6 @@
 #include "game/view/panel/reward/RewardPanel.h"
 
+#include "game/controller/TutorialController.h"
 #include "game/view/component/ItemViews.h"
 #include "game/view/component/Sunburst.h"
 
@@ -15,6 +16,7 @@ WidgetPtr RewardPanel::build() {
 }
 
 void RewardPanel::dismiss() {
+    TutorialController::instance().playNextStep();
     close();
 }
 

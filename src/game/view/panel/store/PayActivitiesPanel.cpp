@@ -1,5 +1,6 @@
 #include "game/view/panel/store/PayActivitiesPanel.h"
 
+#include "game/controller/TutorialController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/CountdownLabel.h"
 #include "game/view/component/Sunburst.h"
@@ -39,6 +40,7 @@ WidgetPtr PayActivitiesPanel::countdownTo(double end) {
 }
 
 void PayActivitiesPanel::dismiss() {
+    TutorialController::instance().playNextStep();
     close();
 }
 

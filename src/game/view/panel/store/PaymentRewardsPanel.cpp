@@ -1,5 +1,6 @@
 #include "game/view/panel/store/PaymentRewardsPanel.h"
 
+#include "game/controller/TutorialController.h"
 #include "game/view/panel/store/GemPackViews.h"
 
 namespace tamblewick {
@@ -13,6 +14,7 @@ WidgetPtr PaymentRewardsPanel::build() {
 }
 
 void PaymentRewardsPanel::dismiss() {
+    TutorialController::instance().playNextStep();
     close();
 }
 

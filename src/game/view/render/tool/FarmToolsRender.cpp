@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/FarmScene.h"
@@ -50,8 +51,10 @@ FarmToolsRender::FarmToolsRender(std::string type, GameEntity* entity, Size size
 void FarmToolsRender::press() {
     GameController& game = GameController::instance();
     if (type_ == UiController::TOOL_HARVEST) {
+        TutorialController::instance().playStep(2);
         game.takeTool(type_, lookOf(type_).icon);
     } else if (type_ == UiController::TOOL_SPEED) {
+        TutorialController::instance().playStep(10);
         if (currentPlayer().hasItem(Configrations::SPEED_ITEMID))
             game.takeTool(type_, lookOf(type_).icon);
         else

@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/view/component/Basics.h"
 #include "game/view/panel/WarnnigTipPanel.h"
@@ -55,6 +56,7 @@ void ToolItemRender::choose(const CropSpec& seed) {
     } else {
         GameController::instance().selectSeed = seed.item_id;
         GameController::instance().takeTool(UiController::TOOL_SEED, iconOf(seed));
+        TutorialController::instance().playStep(6);
     }
     UiController::instance().hideUiTools();
 }
