@@ -9,12 +9,11 @@
 #include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
 #include "game/view/component/CountdownLabel.h"
+#include "game/view/panel/menu/MenuPanel.h"
 #include "game/view/panel/mission/TotalTaskPanel.h"
 #include "game/view/panel/skill/BuySkillCdPanel.h"
 #include "game/view/panel/social/CommunicationPanel.h"
 #include "game/view/panel/store/PayActivitiesPanel.h"
-#include "game/view/panel/menu/MenuPanel.h"
-
 
 namespace tamblewick {
 namespace {
