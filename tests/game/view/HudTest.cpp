@@ -1,13 +1,25 @@
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/gameconfig/SystemDate.h"
 #include "game/model/entity/CropItem.h"
+#include "game/view/FarmScene.h"
 #include "game/view/component/HudBars.h"
+#include "game/view/entity/CropEntity.h"
+#include "game/view/entity/RanchEntity.h"
 #include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/mission/TotalTaskPanel.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
+#include "game/view/panel/shop/Offers.h"
+#include "game/view/panel/skill/BuySkillCdPanel.h"
+#include "game/view/panel/social/CommunicationPanel.h"
+#include "game/view/panel/store/PayActivitiesPanel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/tool/EditToolsRender.h"
 #include "game/view/render/tool/FarmToolsRender.h"
 #include "game/view/render/tool/ToolItemRender.h"
 #include "game/view/ui/EditToolsUI.h"
 #include "game/view/ui/FarmToolUI.h"
+#include "game/view/ui/FriendsList.h"
 #include "game/view/ui/HudButtons.h"
 #include "game/view/ui/SeedList.h"
 #include "game/view/ui/ToolStateButton.h"
@@ -21,6 +33,10 @@ using testing::IsEmpty;
 
 Record owned(const char* id, int count) {
     return {{"item_id", id}, {"count", count}};
+}
+
+Record growingField(int plantTime) {
+    return {{"data_id", 1}, {"item_id", "10000"}, {"plant_time", plantTime}, {"positionx", 2}, {"positiony", 2}};
 }
 
 class HudTest : public GameFixture {
@@ -50,6 +66,14 @@ protected:
     void openPopup(const std::string& type, GameEntity* entity = nullptr) {
         hud().showUiTools(type, entity);
         finishSlides();
+    }
+
+    /// Expects that dialog, and closes every dialog.
+    template <class Panel>
+    void expectOpened() {
+        settle();
+        EXPECT_TRUE(isOpen<Panel>()) << typeid(Panel).name();
+        DialogController::instance().destroy();
     }
 
     Point seedTile(std::size_t index) { return screen().findAll<ToolItemRender>().at(index)->globalBounds().centre(); }
@@ -150,7 +174,7 @@ TEST_F(HudTest, AVisitSwapsTheElementsAndGoingHomeSwapsThemBack) {
         EXPECT_THAT((std::array{sees<ExpProgressBar>(), sees<CoinProgressBar>(), sees<MenuButton>(),
                                 sees<FriendButton>(), sees<TaskButton>(), sees<SkillButton>(), sees<EditToolsUI>()}),
                     testing::Each(home));
-        EXPECT_THAT((std::array{sees<HomeButton>(), sees<HelpButton>()}), testing::Each(!home));
+        EXPECT_THAT((std::array{sees<HomeButton>(), sees<HelpButton>(), sees<FriendsList>()}), testing::Each(!home));
         EXPECT_TRUE(sees<CommunicationButton>());
         EXPECT_FALSE(sees<ToolStateButton>() || sees<FarmToolUI>());
         EXPECT_TRUE(screen().findByText(home ? "Tess" : "Olive"));
@@ -324,6 +348,135 @@ TEST_F(HudTest, OneInvitationIsOutAtATimeAndAFailureDoesNotBlockTheNext) {
     settle();
     EXPECT_THAT(server.sent(Routes::INVITEFRIEND), ElementsAre(Value(Record{{"target", "9"}, {"data_id", 5}}),
                                                                Value(Record{{"target", "5"}, {"data_id", 1}})));
+}
+
+TEST_F(HudTest, EachControlOpensItsDialog) {
+    loginAnswer = {{"treasuresActivity", Record{{"time", 0}}}};
+    const Record coop{{"data_id", 3}, {"item_id", "90000"}, {"positionx", 8}, {"positiony", 8}};
+    logIn({{"user_fields", List(6, growingField(now()))}, {"user_ranch", List{coop}}});
+    screen().tap(screen().findByTexture("addIcon"));
+    expectOpened<TreasurePanel>();
+    tap<TreasureActivityButton>();
+    expectOpened<PayActivitiesPanel>();
+    tap<CommunicationButton>();
+    expectOpened<CommunicationPanel>();
+
+    useToolbar("moveIcon");
+    useToolbar("extendIcon");
+    expectOpened<ExtendFarmPanel>();
+    useToolbar("plowIcon");
+    expectOpened<ExtendFarmLandPanel>();
+    openPopup("ranchinfo", screen().find<RanchEntity>().get());
+    tap<FarmToolsRender>();
+    expectOpened<BuyAnimalPanel>();
+    openPopup("ranchinfo", screen().find<CropEntity>().get());
+    tap<FarmToolsRender>();
+    EXPECT_FALSE(DialogController::instance().hasPanel());
+    openPopup("speed");
+    EXPECT_TRUE(screen().findByText("×0"));
+    tap<FarmToolsRender>();
+    expectOpened<BuyItemPanel>();
+    openPopup("seed");
+    screen().tap(screen().findByText("Buy")->globalBounds().centre());
+    expectOpened<BuyItemPanel>();
+    EXPECT_EQ(game().selectTool, "");
+    EXPECT_FALSE(isOpen<FarmToolUI>());
+}
+
+TEST_F(HudTest, TheTaskButtonWaitsForItsRequestAndOutlivesAFailure) {
+    logIn();
+    server.refuseNext(Routes::CREAT_MISSIONS);
+    server.hold();
+    tap<TaskButton>();
+    tap<TaskButton>();
+    server.release();
+    settle();
+    EXPECT_EQ(server.sent(Routes::CREAT_MISSIONS).size(), 1u);
+    EXPECT_THAT(sounds(), ElementsAre("button"));
+    EXPECT_FALSE(isOpen<TotalTaskPanel>());
+
+    finishSlides();
+    tap<TaskButton>();
+    expectOpened<TotalTaskPanel>();
+}
+
+TEST_F(HudTest, SkillAndHelpWaitForTheLastSecondOfTheirCooldowns) {
+    const List fields{growingField(now() + 60)};
+    const auto captionOf = [&](const auto& button) { return screen().texts(button.get()).at(0); };
+    const auto skipTo = [&](int second) { screen().skip(second * Milliseconds{1000} - clock.calendarTime()); };
+
+    logIn({{"skill_time", START + 30 - 28800}, {"user_fields", fields}});
+    const auto skill = screen().find<SkillButton>();
+    skipTo(START + 29);
+    EXPECT_EQ(captionOf(skill), "00:00:01");
+    screen().tap(skill);
+    expectOpened<BuySkillCdPanel>();
+    skipTo(START + 30);
+    EXPECT_EQ(captionOf(skill), "TAP");
+    screen().tap(skill);
+    settle();
+    EXPECT_EQ(captionOf(skill), "08:00:00");
+    EXPECT_EQ(server.sent(Routes::UserSkill).size(), 1u);
+
+    visit("9", START + 60 - 86400, {{"user_fields", fields}});
+    const auto help = screen().find<HelpButton>();
+    skipTo(START + 59);
+    const auto heard = sounds();
+    screen().tap(help);
+    EXPECT_EQ(sounds(), heard);
+    skipTo(START + 60);
+    screen().tap(help);
+    settle();
+    EXPECT_EQ(captionOf(help), "24:00:00");
+    EXPECT_EQ(server.sent(Routes::HELPFRIEND).size(), 1u);
+}
+
+TEST_F(HudTest, ThePopupTellsOfItsObjectButNeverActsOnOneThatIsGone) {
+    const Record weed{{"data_id", 5}, {"item_id", "51000"}, {"positionx", 6}, {"positiony", 6}};
+    logIn({{"user_deco", List{weed}}, {"user_fields", List{growingField(now())}}});
+    const auto popupTexts = [&] { return screen().texts(screen().find<FarmToolUI>().get()); };
+    const int left = START + 120 - now();
+    openPopup("speed", screen().find<CropEntity>().get());
+    EXPECT_THAT(popupTexts(), ElementsAre("Potato", SystemDate::getTimeLeftString(left), "×0", "Speed:30minute"));
+
+    auto view = game().currentFarm->findDecoration(5);
+    openPopup("excavate", view.get());
+    EXPECT_THAT(popupTexts(), ElementsAre(getString("Weed"), "×5", "Dig Up"));
+    view->dispose();
+    EXPECT_EQ(view.use_count(), 1);
+    tap<FarmToolsRender>();
+    settle();
+    EXPECT_THAT(server.sent(Routes::SEARCHING), IsEmpty());
+    EXPECT_FALSE(isOpen<FarmToolUI>());
+
+    game().LoginFarm();
+    openPopup("excavate", game().currentFarm->findDecoration(5).get());
+    tap<FarmToolsRender>();
+    settle();
+    EXPECT_EQ(server.sent(Routes::SEARCHING).size(), 1u);
+}
+
+TEST_F(HudTest, OnlyThePopupsCancelEndsMoveMode) {
+    logIn({{"user_fields", List{growingField(now())}}});
+    game().currentFarm->addMoveEntity(screen().find<CropEntity>());
+    useToolbar("rightArrowIcon");
+    EXPECT_TRUE(game().currentFarm->movingEntity());
+    openPopup("cancel");
+    tap<FarmToolsRender>();
+    EXPECT_FALSE(game().currentFarm->movingEntity());
+}
+
+TEST_F(HudTest, TheFriendsStripAndThePopupTakeTurnsAtTheBottom) {
+    logIn();
+    openPopup("seed");
+    for (const bool shown : {true, false, true}) {
+        tap<FriendButton>();
+        finishSlides();
+        EXPECT_EQ(sees<FriendsList>(), shown);
+        EXPECT_FALSE(isOpen<FarmToolUI>());
+    }
+    openPopup("harvest");
+    EXPECT_FALSE(isOpen<FriendsList>());
 }
 
 } // namespace
