@@ -1,10 +1,14 @@
 #include "game/gameconfig/Configrations.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/view/TweenEffectLayer.h"
+#include "game/view/entity/HouseEntity.h"
 #include "game/view/panel/factory/FactoryPanel.h"
 #include "game/view/panel/shop/Offers.h"
 #include "game/view/render/factory/FormulaRender.h"
 #include "game/view/render/factory/WorkingRender.h"
-#include "support/GameFixture.h"
+#include "support/PlayFixture.h"
+
+#include <climits>
 
 namespace tamblewick {
 namespace {
@@ -112,6 +116,21 @@ TEST_F(FactoryTest, AHarvestIsSentOnceAndCreditsEvenUnknownGoods) {
     EXPECT_EQ(localPlayer().exp, 1004);
     EXPECT_THAT(slots(), ElementsAre("00:02:00", "free", "free", "free", "free"));
     EXPECT_FALSE(canHarvest());
+    EXPECT_THAT(game().effectLayer->children(), SizeIs(3 + 4));
+}
+
+TEST_F(FactoryTest, AbsurdCountsFromTheServerDrawOnlySoMuch) {
+    openFactory(factory(CHICKEN_FEED, 1));
+    const List goods(500, Record{{"id", "21000"}, {"count", 1'000'000}});
+    server.answerNext(Routes::HARVEST_FORMULA,
+                      {{"formula", Record{{"expand", INT_MAX}}}, {"exp", 1'000'000'000}, {"addItems", goods}});
+    tapText("harvest");
+    settle();
+    EXPECT_THAT(game().effectLayer->children(), SizeIs(200));
+    // The level-up dialog has taken the factory's place.
+    EXPECT_FALSE(isOpen<FactoryPanel>());
+    show();
+    EXPECT_THAT(slots(), testing::Each("free"));
 }
 
 TEST_F(FactoryTest, NothingStaysBusyOrClaimedAfterFailedRequests) {
@@ -244,6 +263,39 @@ TEST_F(FactoryTest, ThePlusGoesWithTheLastSlot) {
     settle();
     EXPECT_THAT(screen().texts(screen().find<FactoryPanel>().get()), Contains(std::to_string(most)));
     EXPECT_EQ(screen().findByName("expandButton"), nullptr);
+}
+
+using FactoryPlayTest = PlayFixture;
+
+TEST_F(FactoryPlayTest, ASlotAnUnlockAndARunKeepTheBooks) {
+    arrange([](Account& farmer) {
+        farmer.exp = 1000;
+        farmer.coin = 650;
+        farmer.items = {{"22001", 9}};
+        farmer.factory = {};
+    });
+    logIn();
+    screen().tap(screen().find<HouseEntity>()->surface->globalBounds().centre() + Point{0, 20});
+    const auto buyFrom = [this](const std::shared_ptr<DisplayObject>& opener) {
+        screen().tap(opener);
+        screen().tap(screen().findByName("coinButton"));
+        settle();
+    };
+    buyFrom(screen().findByName("expandButton"));
+    tapText("enough");
+    buyFrom(screen().findByText(getString("unlock")));
+    for (int batch = 0; batch < 2; ++batch) {
+        tapText("creat");
+        settle();
+    }
+
+    screen().skip(1'200'000);
+    tapText("harvest");
+    settle();
+    EXPECT_THAT(localPlayer().ownedItemVec, ElementsAre(OwnedItem{"22001", 1}, OwnedItem{"26001", 1}));
+    EXPECT_EQ(localPlayer().formulas, CHEESE);
+    EXPECT_EQ(localPlayer().coin, 0);
+    expectSameBooks();
 }
 
 } // namespace

@@ -1,11 +1,18 @@
+#include "game/model/avatar/Map.h"
 #include "game/model/entity/AnimalItem.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/view/FarmScene.h"
+#include "game/view/entity/AnimalEntity.h"
+#include "game/view/entity/RanchEntity.h"
+#include "game/view/entity/StandAnimalEntity.h"
 #include "game/view/panel/shop/BuyItemPanel.h"
 #include "game/view/panel/shop/Offers.h"
 #include "game/view/panel/shop/PackagePanel.h"
 #include "game/view/panel/shop/SellItemPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
-#include "support/GameFixture.h"
+#include "game/view/render/tool/EditToolsRender.h"
+#include "game/view/render/tool/FarmToolsRender.h"
+#include "support/PlayFixture.h"
 
 namespace tamblewick {
 namespace {
@@ -275,6 +282,81 @@ TEST_F(PackageTest, ASaleKeepsThePageAndOutlivesItsDialog) {
     EXPECT_THAT(server.sent(Routes::SELLITEM), ElementsAre(Value(stock("20001", 4))));
     EXPECT_EQ(localPlayer().coin, 48);
     EXPECT_THAT(tiles(), ElementsAre(spec("20001").cname(), "×3", "Wheat", "×1"));
+}
+
+class ShopPlayTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        arrange([](Account& farmer) {
+            farmer.exp = expOfLevel(12);
+            farmer.coin = 5000;
+            farmer.gem = 100;
+            farmer.decorations.clear();
+            farmer.fields.clear();
+        });
+        logIn();
+    }
+
+    void pay(std::string_view button) {
+        screen().tap(screen().findByName(button));
+        settle();
+    }
+
+    /// Brings a scene point into view, and gives its place on the screen.
+    static Point lookAt(Point scenePoint) {
+        game().currentFarm->foucesOn(scenePoint);
+        return game().currentFarm->localToGlobal(scenePoint);
+    }
+
+    void buyRanchAt(Point grid) {
+        screen().tap(lookAt(screen().find<StandAnimalEntity>()->pictureBounds().centre()));
+        pay("coinButton");
+        const auto ranch = game().currentFarm->movingEntity();
+        ASSERT_TRUE(ranch);
+        EXPECT_EQ(ranch->item->positionx, (14 - ranch->length_x()) / 2);
+        const Point target = lookAt(Map::instance().iosToScene(grid.x, grid.y));
+        screen().drag(target + Point{80, 0}, target);
+        settle();
+    }
+};
+
+TEST_F(ShopPlayTest, ExtensionsPurchasesAndSalesKeepTheBooks) {
+    const Size before = game().currentFarm->size();
+    screen().tap(screen().find<EditToolsRender>());
+    screen().tap(screen().findByTexture("extendIcon"));
+    pay("coinButton");
+    EXPECT_GT(game().currentFarm->size().width, before.width);
+
+    screen().advance(3000);
+    openPanel<ExtendFarmLandPanel>();
+    screen().frames();
+    pay("gemButton");
+    EXPECT_EQ(game().selectTool, "addFeild");
+
+    for (const char* button : {"coinButton", "gemButton"}) {
+        openPanel<BuyItemPanel>("20002");
+        screen().frames();
+        tapText("+");
+        pay(button);
+    }
+    openPanel<SellItemPanel>("20002");
+    screen().frames();
+    tapText("sell");
+    expectSameBooks();
+    EXPECT_THAT(server.sent(Routes::SELLITEM), testing::SizeIs(1));
+}
+
+TEST_F(ShopPlayTest, ABoughtAnimalMovesIntoItsNewRanch) {
+    buyRanchAt({4, 4});
+    const auto coop = screen().find<RanchEntity>();
+    coop->animals.at(0)->animalItem().feed();
+    screen().tap(lookAt(coop->position() - Point{0, 30}));
+    screen().advance(1000);
+    screen().tap(screen().find<FarmToolsRender>());
+    pay("coinButton");
+    EXPECT_THAT(coop->animals, testing::SizeIs(2));
+    coop->animals.at(0)->animalItem().harvest();
+    expectSameBooks();
 }
 
 } // namespace

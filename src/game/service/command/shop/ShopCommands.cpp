@@ -2,13 +2,22 @@
 
 #include "game/controller/GameController.h"
 #include "game/model/entity/AnimalItem.h"
+#include "game/view/FarmScene.h"
+#include "game/view/entity/AnimalEntity.h"
+#include "game/view/entity/RanchEntity.h"
 
 namespace tamblewick {
 namespace {
 
 void houseAnimal(const Value& record) {
+    FarmScene* farm = homeFarm();
+    if (!farm || !record.isRecord())
+        return;
     const auto animal = std::make_shared<AnimalItem>(record);
     localPlayer().addAnimal(animal);
+    for (const auto& ranch : farm->entitiesOf<RanchEntity>())
+        if (ranch->item->data_id == animal->house_id && animal->animalSpec())
+            return farm->addAnimalEntity(makeEntity<AnimalEntity>(animal, ranch));
 }
 
 } // namespace
@@ -23,8 +32,7 @@ BuyAnimalCommand::BuyAnimalCommand(const std::string& item_id, double house_id, 
     : AbstractCommand(Command::BUYANIMAL, {{"item_id", item_id}, {"house_id", house_id}, {"method", method}},
                       [callBack = std::move(callBack)](const Value& answer) {
                           callBack();
-                          if (GameController::instance().isHomeModel() && answer["animal"].isRecord())
-                              houseAnimal(answer["animal"]);
+                          houseAnimal(answer["animal"]);
                       }) {}
 
 ExtendFarmCommand::ExtendFarmCommand(int method, Callback callBack)

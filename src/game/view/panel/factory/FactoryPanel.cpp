@@ -10,6 +10,7 @@
 #include "game/model/factory/PendingAdds.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/service/command/factory/FactoryCommands.h"
+#include "game/view/TweenEffectLayer.h"
 #include "game/view/component/Inputs.h"
 #include "game/view/component/PackageIcon.h"
 #include "game/view/panel/shop/Offers.h"
@@ -20,6 +21,27 @@
 
 namespace tamblewick {
 namespace {
+
+/// Of the goods, and of the exp, whatever counts the server names.
+constexpr int MOST_FLYING_ICONS = 100;
+
+/// Sends the nth icon of its kind off from a random point of a band across the view.
+void fly(const std::shared_ptr<DisplayObject>& icon, int nth, double bandTop, double bandBottom) {
+    const Configrations& config = Configrations::instance();
+    const Point start{config.ViewPortWidth * Random::instance().between(0.05, 0.95),
+                      config.ViewPortHeight * Random::instance().between(bandTop, bandBottom)};
+    GameController::instance().effectLayer->addTweenFacItem(icon, start, 0.1 * nth);
+}
+
+void showHarvestAnimation(const std::vector<OwnedItem>& addItems, int addExp) {
+    int flown = 0;
+    for (const OwnedItem& item : addItems)
+        if (const ItemSpec* spec = SpecController::instance().getItemSpec(item.itemid))
+            for (int nth = 0; nth < item.count && flown < MOST_FLYING_ICONS; ++nth, ++flown)
+                fly(std::make_shared<PackageIcon>(spec), nth, 0.2, 0.3);
+    for (int nth = 0; nth < std::min(addExp, MOST_FLYING_ICONS); ++nth)
+        fly(std::make_shared<Image>(textureNamed("expIcon")), nth, 0.1, 0.25);
+}
 
 /// The list's dots, in a row that keeps its height when there are none.
 Ui<> pageDots(const std::shared_ptr<ListView>& list) {
@@ -131,7 +153,10 @@ void FactoryPanel::onHarvestHandle() {
     if (harvest_.isBusy())
         return;
     VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
-    HarvestFacCommand{harvest_.until(guard([this](const std::vector<OwnedItem>&, int) { refresh(); }))};
+    HarvestFacCommand{harvest_.until(guard([this](const std::vector<OwnedItem>& addItems, int exp) {
+        showHarvestAnimation(addItems, exp);
+        refresh();
+    }))};
 }
 
 } // namespace tamblewick

@@ -9,7 +9,9 @@
 #include "game/model/gameSpec/SpecController.h"
 #include "game/service/command/factory/FactoryCommands.h"
 #include "game/service/command/shop/ShopCommands.h"
+#include "game/view/FarmScene.h"
 #include "game/view/component/ItemViews.h"
+#include "game/view/entity/RanchEntity.h"
 #include "game/view/panel/WarnnigTipPanel.h"
 #include "game/view/panel/factory/FactoryPanel.h"
 
@@ -120,6 +122,9 @@ std::optional<OfferPanel::Offer> BuyRanchPanel::offer() {
 void BuyRanchPanel::buy(int /*method*/) {
     const int middle = (localPlayer().wholeSceneLength() - ranch_->bound_x) / 2;
     const Record record{{"item_id", ranch_->item_id}, {"positionx", middle}, {"positiony", middle}};
+    GameController::instance().currentFarm->addMoveEntity(
+        makeEntity<RanchEntity>(std::make_shared<EntityItem>(record)));
+    UiController::instance().showUiTools(UiController::TOOL_CANCEL);
     close();
 }
 

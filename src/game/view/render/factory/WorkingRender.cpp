@@ -17,7 +17,7 @@ std::string picturedItem(const std::string& formulaId) {
 
 /// The countdown while the entry is being worked on, and the tick once it is finished.
 WidgetPtr progressOf(const FactoryQueue::Entry& entry) {
-    const auto secondsLeft = [entry] { return toInt(entry.endTime - SystemDate::systemTimeS()); };
+    const auto secondsLeft = [entry] { return SystemDate::secondsUntil(entry.endTime); };
     const auto countdown = make<CountdownLabel>(gameFont(TextSize::SMALL), secondsLeft);
     const auto plate = framed(Skins::INPUT, countdown).padding(5, 0).height(26).align(Align::Fill, Align::End);
     const auto tick = icon("okIcon", 44).align(Align::End, Align::End);
