@@ -349,6 +349,7 @@ TEST_F(ShopPlayTest, ExtensionsPurchasesAndSalesKeepTheBooks) {
 TEST_F(ShopPlayTest, ABoughtAnimalMovesIntoItsNewRanch) {
     buyRanchAt({4, 4});
     const auto coop = screen().find<RanchEntity>();
+    // A touch on a ranch offers a further animal only while none is hungry.
     coop->animals.at(0)->animalItem().feed();
     screen().tap(lookAt(coop->position() - Point{0, 30}));
     screen().advance(1000);

@@ -90,4 +90,9 @@ Ui<PageIndicator> pageIndicator(const std::shared_ptr<ListView>& list, double do
     return make<PageIndicator>(list, textureNamed("pageoff"), textureNamed("pageon"), Size{dotSide, dotSide}, dotSide);
 }
 
+Ui<> pageDots(const std::shared_ptr<ListView>& list) {
+    constexpr double DOT = 12;
+    return stack({pageIndicator(list, DOT).floating(Align::Centre, Align::Centre)}).height(2 * DOT).alignX(Align::Fill);
+}
+
 } // namespace tamblewick

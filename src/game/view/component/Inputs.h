@@ -34,5 +34,7 @@ struct PickerChoice {
 Ui<Picker> picker(std::string prompt, std::vector<PickerChoice> choices, std::function<void(int)> onChange);
 
 Ui<PageIndicator> pageIndicator(const std::shared_ptr<ListView>& list, double dotSide = 14);
+/// The indicator in a row of its own, whose size does not depend on the number of pages: the pages depend on it.
+Ui<> pageDots(const std::shared_ptr<ListView>& list);
 
 } // namespace tamblewick

@@ -43,11 +43,6 @@ void showHarvestAnimation(const std::vector<OwnedItem>& addItems, int addExp) {
         fly(std::make_shared<Image>(textureNamed("expIcon")), nth, 0.1, 0.25);
 }
 
-/// The list's dots, in a row that keeps its height when there are none.
-Ui<> pageDots(const std::shared_ptr<ListView>& list) {
-    return stack({pageIndicator(list)}).height(14);
-}
-
 } // namespace
 
 FactoryPanel::FactoryPanel() {
@@ -59,7 +54,7 @@ FactoryPanel::FactoryPanel() {
         refreshFormulaList();
         formulaList_->scrollToPage(0, ListView::PAGE_THROW_SECONDS);
     });
-    const auto formulas = stack({formulaList_, emptyNote_}).fill().grow().maxHeight(460);
+    const auto formulas = stack({formulaList_, emptyNote_}).padding({0, 6, 0, 0}).fill().grow().maxHeight(460);
     const auto close = closeButton([this] {
         lastItems_.clear();
         removeFromParent();
@@ -68,7 +63,7 @@ FactoryPanel::FactoryPanel() {
     coverView(*this);
     // The skin reaches beyond the view, so that the farm does not show at its round corners.
     append(stack({stack().background(textureNamed(Skins::WELL)).fill()}).padding(-20).fill());
-    append(column({makeQueueBox(), formulas, pageDots(formulaList_), tabs}).gap(6).padding({18, 26, 18, 14}).fill());
+    append(column({makeQueueBox(), formulas, pageDots(formulaList_), tabs}).gap(2).padding({18, 26, 18, 14}).fill());
     append(close.floating(Align::End, Align::Start).offset(-8, 8));
     wantEnterFrame(true);
 }

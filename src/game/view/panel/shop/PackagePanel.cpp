@@ -20,7 +20,7 @@ bool isListed(const OwnedItem& entry) {
 void PackagePanel::initialise() {
     grid_ = listOf<PackageListRender>(ListLayout::tiles(PackageListRender::WIDTH, PackageListRender::HEIGHT).paged());
     emptyNote_ = label(getString("emptyPackage"), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(640);
-    setContent(column({stack({grid_, emptyNote_}).fill().grow(), stack({pageIndicator(grid_)}).height(14)}).gap(0));
+    setContent(column({stack({grid_, emptyNote_}).fill().grow(), pageDots(grid_)}).gap(0));
 
     listen(grid_->itemTapped, [this](int index) {
         const std::string id = grid_->item(index).itemid;
