@@ -56,7 +56,6 @@ FarmScene::FarmScene() : size_(sceneSizeFor(currentPlayer())), camera_(*this, si
     Map::intance().init(size_.width / 2, (size_.height - side * Configrations::Tile_Height) / 2);
     add<FarmGround>(size_);
     fieldLayer = add<Sprite>();
-    ranchLayer_ = add<Sprite>();
     entityLayer = add<Sprite>();
     effectLayer = add<Sprite>();
 
@@ -153,8 +152,7 @@ void FarmScene::addView(const std::shared_ptr<GameEntity>& entity) {
 }
 
 void FarmScene::putInLayer(const std::shared_ptr<GameEntity>& entity) {
-    const auto& floor = entity->item->isRanch() ? ranchLayer_ : fieldLayer;
-    (entity->isFloor() ? floor : entityLayer)->addChild(entity);
+    (entity->isFloor() ? fieldLayer : entityLayer)->addChild(entity);
     if (const auto soil = entity->soil())
         fieldLayer->addChild(soil);
 }
@@ -176,7 +174,6 @@ void FarmScene::removeStandAnimal() {
 }
 
 void FarmScene::sortEntityLayer() {
-    ranchLayer_->sortChildren(depthOf);
     entityLayer->sortChildren(depthOf);
 }
 

@@ -84,8 +84,6 @@ private:
     void putInLayer(const std::shared_ptr<GameEntity>& entity);
 
     Size size_;
-    /// Ranches lie on the ground too, but their shelters rise in front of whatever lies behind them.
-    std::shared_ptr<Sprite> ranchLayer_;
     std::shared_ptr<GameEntity> standAnimal_;
     std::shared_ptr<GameEntity> moving_;
     const Tile* lastPloughed_ = nullptr;

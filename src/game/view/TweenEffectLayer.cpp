@@ -96,6 +96,9 @@ void TweenEffectLayer::floatLabel(const std::shared_ptr<DisplayObject>& icon, st
     fitIcon(*label->addChild(icon));
     const auto amount = label->addChild(FieldController::createSingleLineDynamicField(
         10 * side, side, std::move(text), Colours::BLACK, TextSize::SMALL, true));
+    TextFormat outlined = amount->format();
+    outlined.outline = Colours::WHITE;
+    amount->setFormat(outlined);
     amount->setAutoSize(AutoSize::Both);
     amount->setPosition(side / 2, -amount->height() / 2);
     label->alignPivot(0.5, 1);

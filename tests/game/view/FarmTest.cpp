@@ -147,7 +147,7 @@ TEST_F(Farm, IsDrawnBackToFrontAndLeavesOutWhatTheDataLacks) {
     for (const auto& image : screen().findAll<Image>(&farm()))
         if (const std::string& name = image->texture().name(); name.find('/') == name.npos)
             drawn.push_back(name);
-    EXPECT_THAT(drawn, ElementsAre("bgCell", "FieldLand", "FieldLand", "ChickenCoop", "PotatoStatic4", "Well", "Well",
+    EXPECT_THAT(drawn, ElementsAre("bgCell", "FieldLand", "FieldLand", "PotatoStatic4", "ChickenCoop", "Well", "Well",
                                    "AngryIcon"));
     EXPECT_TRUE(
         std::ranges::is_sorted(screen().findAll<GameEntity>(farm().entityLayer.get()), {}, &GameEntity::sceneIndex));
@@ -573,6 +573,7 @@ TEST_F(FarmPlay, ADaysWorkIsOnTheFarmAfterTheNextLogin) {
     farm().playSkill();
     use("speed", at(4, 0), at(4, 0));
     use("harvest", at(0, 0), at(0, 0));
+    screen().skip(3000);
     use("move", at(0, 0), at(0, 4));
     use("scoop", at(0, 12), at(0, 12));
     tapText("confirm");
@@ -583,7 +584,7 @@ TEST_F(FarmPlay, ADaysWorkIsOnTheFarmAfterTheNextLogin) {
     expectSameBooks();
     EXPECT_THAT(stored().fields, SizeIs(4));
     EXPECT_EQ(countOf(APPLE), 10);
-    EXPECT_EQ(ownerOf(0, 12), nullptr);
+    EXPECT_TRUE(ownerOf(0, 4) && !ownerOf(0, 12) && !ownerOf(0, 0));
     EXPECT_TRUE(localPlayer().animalItems.at(0)->isGrowing());
 
     DialogController::instance().destroy();

@@ -36,7 +36,7 @@ void AnimalEntity::initialise() {
 
 double AnimalEntity::sceneIndex() const {
     const auto ranch = ranch_.lock();
-    return ranch->sceneIndex() + (y() - ranch->y()) / 100;
+    return ranch->item->sceneIndex() + (y() - ranch->y()) / 100;
 }
 
 void AnimalEntity::configPosition() {

@@ -15,6 +15,7 @@
 #include "game/service/command/scene/SceneCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/TweenEffectLayer.h"
+#include "game/view/component/PackageIcon.h"
 #include "game/view/panel/ConfirmPanel.h"
 #include "game/view/panel/WarnnigTipPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
@@ -232,8 +233,7 @@ Point GameEntity::flyToBag(std::string_view itemid, int count) {
 }
 
 Texture GameEntity::iconOf(std::string_view itemid) {
-    const ItemSpec* spec = SpecController::instance().getItemSpec(itemid);
-    return Game::assets().getTexture(spec ? spec->name + "Icon" : "unknownIcon");
+    return PackageIcon::textureOf(SpecController::instance().getItemSpec(itemid));
 }
 
 void GameEntity::openPopup(const std::string& type) {

@@ -24,7 +24,7 @@ public:
     /// The depth key: a larger one is drawn in front.
     virtual double sceneIndex() const { return item->sceneIndex(); }
     /// Whether it lies on the ground, beneath all that stands.
-    bool isFloor() const { return item->isOfType("floor") || item->isRanch(); }
+    bool isFloor() const { return item->isOfType("floor"); }
     bool isWild() const { return item->isWild(); }
     /// A picture that the scene keeps on the ground beneath this view, or null.
     virtual std::shared_ptr<Image> soil() const { return nullptr; }

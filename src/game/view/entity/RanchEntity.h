@@ -21,6 +21,8 @@ public:
     /// The scene point of a free slot, or of any place inside the pen once the slots have run out.
     Point takeAnimalPlace();
 
+    /// That of its shelter: in front of what lies behind the pen, and behind whatever walks in it.
+    double sceneIndex() const override { return depthKey(item->positionx + 1.25, item->positiony + 1.25); }
     void configPosition() override;
     void doTouchEvent(TouchPhase phase) override;
     void intoMoveMode() override;
