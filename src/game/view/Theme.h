@@ -74,6 +74,7 @@ struct Skins {
     static constexpr const char* TIP = "whitePanelSkin";
     static constexpr const char* ITEM_FRAME = "toolsStateSkin";
     static constexpr const char* PORTRAIT_FRAME = "picBackSkin";
+    static constexpr const char* TIMER = "timerSkin";
     static constexpr const char* SPEECH = "speechBackSkin";
     static constexpr const char* INPUT = "inputSkin";
     static constexpr const char* GREEN_BUTTON = "greenButtonSkin";

@@ -3,7 +3,8 @@
 #include "game/view/panel/mission/TotalTaskPanel.h"
 #include "game/view/render/mission/MissionRender.h"
 #include "game/view/render/mission/OrderListRender.h"
-#include "support/GameFixture.h"
+#include "game/view/ui/HudButtons.h"
+#include "support/PlayFixture.h"
 
 namespace tamblewick {
 namespace {
@@ -186,6 +187,44 @@ TEST_F(OrderTest, AVisitorWhoHoldsAllTheGoodsCanTradeEvenAnExpiredOrder) {
                 ElementsAre(Record{{"isNpc", 0}, {"mes_id", 1}, {"f_gameuid", "8"}}));
     EXPECT_THAT(screen().texts(screen().find<OrderListRender>().get()), ElementsAre("Ada Order", getString("noorder")));
     EXPECT_EQ(itemListText(localPlayer().ownedItemVec), "10000:5|10001:2");
+}
+
+using MissionPlayTest = PlayFixture;
+
+TEST_F(MissionPlayTest, AMissionIsComposedHandedInAndReplaced) {
+    arrange([](Account& player) {
+        player.exp = 90;
+        player.items = {{"10000", 40}, {"10001", 40}, {"10017", 40}};
+    });
+    logIn();
+    screen().random().script.assign(10, 0.0);
+    screen().tap(screen().find<TaskButton>());
+    settle();
+    const auto tiles = screen().findAll<MissionRender>();
+    ASSERT_THAT(tiles, SizeIs(6));
+    const MissionData first = tiles[0]->data();
+    screen().tap(tiles[0]);
+    tapText("getReward");
+    settle();
+    EXPECT_EQ(localPlayer().exp, 96);
+    EXPECT_NE(screen().findAll<MissionRender>().at(0)->data(), first);
+    expectSameBooks();
+}
+
+TEST_F(MissionPlayTest, AnOrderIsPostedAndTheBoardButtonHasItDelivered) {
+    arrange();
+    logIn();
+    const int held = localPlayer().getOwnedItem("10000").count;
+    openPanel<AddOrderPanel>();
+    screen().frames();
+    screen().tap(screen().find<Picker>());
+    tapText("Potato");
+    tapText("confirm");
+    expectSameBooks();
+    screen().tap(screen().find<CommunicationButton>());
+    settle();
+    EXPECT_EQ(localPlayer().getOwnedItem("10000").count, held + 50);
+    expectSameBooks();
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "game/view/panel/skill/SkillPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/achieve/AchieveListRender.h"
-#include "support/GameFixture.h"
+#include "game/view/ui/HudButtons.h"
+#include "support/PlayFixture.h"
 
 namespace tamblewick {
 namespace {
@@ -166,6 +167,37 @@ TEST_F(AchievementsTest, LevelsAreClaimedOneByOneAndPayWhatTheServerSays) {
     const auto isMark = [](const auto& image) { return image->texture().name() == "expIcon"; };
     EXPECT_EQ(std::ranges::count_if(screen().findAll<Image>(firstRow().get()), isMark), 3);
     EXPECT_TRUE(screen().findByText("×0")) << "the total waits for the next opening";
+}
+
+using ProgressPlayTest = PlayFixture;
+
+TEST_F(ProgressPlayTest, TheGatewayAgreesOnACooldownAnUpgradeAndAnAchievement) {
+    arrange([this](Account& player) {
+        player.skillTime = now();
+        player.gem = 8;
+        player.love = 12;
+        player.coin = 1200;
+        player.harvests = {{"30000", 30}};
+    });
+    logIn();
+    screen().tap(screen().find<SkillButton>());
+    screen().tap(screen().findByText("8"));
+    settle();
+    EXPECT_FALSE(isOpen<BuySkillCdPanel>());
+    EXPECT_LE(localPlayer().skillCooldownLeft(), 0);
+
+    screen().tap(screen().find<MenuButton>());
+    tapText("skill");
+    screen().advance(1000);
+    tapText("upgrade");
+    settle();
+    tapText("achieve");
+    screen().advance(1000);
+    screen().tap(screen().findByText("×1", screen().findAll<AchieveListRender>().at(0).get()));
+    settle();
+    EXPECT_EQ(localPlayer().skillLevel(), 1);
+    EXPECT_EQ(localPlayer().gem, 1);
+    expectSameBooks();
 }
 
 class VersionNewsTest : public GameFixture {

@@ -42,10 +42,11 @@ Ui<> missionRewards(const MissionData& mission, double iconSide) {
 }
 
 Ui<CountdownLabel> missionCountdown(const MissionData& mission, Colour colour) {
-    const TextFormat format = gameFont(TextSize::BODY, mission.timeLeft() > 0 ? colour : Colours::RED);
+    TextFormat format = gameFont(TextSize::BODY, mission.timeLeft() > 0 ? colour : Colours::RED);
+    format.outline.reset(); // the dark plate does its work
     const auto countdown = make<CountdownLabel>(
         format, [mission] { return mission.timeLeft(); }, SystemDate::getHTimeLeftString);
-    return countdown.background(textureNamed(Skins::SHADE)).padding(18, 4);
+    return countdown.background(textureNamed(Skins::TIMER)).padding(18, 4);
 }
 
 } // namespace tamblewick
