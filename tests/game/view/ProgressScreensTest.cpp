@@ -16,15 +16,15 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
+template <class Page>
+void showPage(TestStage& screen) {
+    DialogController::instance().showPanel(make<Page>().size(880, 522), true);
+    screen.frames();
+}
+
 class ProgressTest : public GameFixture {
 protected:
     void SetUp() override { logIn(); }
-
-    template <class Page>
-    void showPage() {
-        DialogController::instance().showPanel(make<Page>().size(880, 522), true);
-        screen().frames();
-    }
 
     /// Taps twice while the answer is held back.
     void tapTwice(std::string_view text, DisplayObject* root = nullptr) {
@@ -47,7 +47,7 @@ TEST_F(SkillPageTest, UpgradesOnlyWithBothTheLoveAndTheCoins) {
         localPlayer().skillData = SkillData("3|5");
         localPlayer().love = love;
         localPlayer().coin = coin;
-        showPage<SkillPanel>();
+        showPage<SkillPanel>(screen());
         tapText("upgrade");
         settle();
         EXPECT_THAT(server.sent(Routes::UpgradeSkill), SizeIs(requests)) << love << " love, " << coin << " coins";
@@ -58,7 +58,7 @@ TEST_F(SkillPageTest, UpgradesOnlyWithBothTheLoveAndTheCoins) {
 TEST_F(SkillPageTest, AnUpgradeSpendsAllTheLoveAndTheOldLevelsCoins) {
     localPlayer().love = 25;
     localPlayer().coin = 1500;
-    showPage<SkillPanel>();
+    showPage<SkillPanel>(screen());
     EXPECT_THAT(screen().texts(), IsSupersetOf({"Skill Upgrade Request:", "10/10", "1500/1000", "×2", "×5"}));
     server.answerNext(Routes::UpgradeSkill, {{"skill", "3|5"}});
     tapTwice("Upgrade");
@@ -135,7 +135,7 @@ protected:
 TEST_F(AchievementsTest, EachTabListsTheAchievementsOfItsKnownItems) {
     localPlayer().achieve = "000001|7|001";
     localPlayer().actionVec = {{"30005", 49}, {"34000", 21}, {"35002", 6}};
-    showPage<AchievePanel>();
+    showPage<AchievePanel>(screen());
     EXPECT_TRUE(screen().findByText("×9"));
     EXPECT_THAT(listed(), ElementsAre("Potato", "0/10", "×1", "Cabbage", "49/50", "×2"));
     screen().tap(screen().findByText("×2"));
@@ -154,7 +154,7 @@ TEST_F(AchievementsTest, EachTabListsTheAchievementsOfItsKnownItems) {
 
 TEST_F(AchievementsTest, LevelsAreClaimedOneByOneAndPayWhatTheServerSays) {
     localPlayer().actionVec = {{"30000", 120}};
-    showPage<AchievePanel>();
+    showPage<AchievePanel>(screen());
     for (int step = 1; step <= 3; ++step) {
         server.requests.clear();
         server.answerNext(Routes::GETACHIEVE, {{"gem", 10}, {"achieve", std::to_string(step) + "||"}});
@@ -181,18 +181,15 @@ TEST_F(ProgressPlayTest, TheGatewayAgreesOnACooldownAnUpgradeAndAnAchievement) {
     });
     logIn();
     screen().tap(screen().find<SkillButton>());
-    screen().tap(screen().findByText("8"));
+    screen().tap(screen().findByText("8", screen().find<BuySkillCdPanel>().get()));
     settle();
     EXPECT_FALSE(isOpen<BuySkillCdPanel>());
     EXPECT_LE(localPlayer().skillCooldownLeft(), 0);
 
-    screen().tap(screen().find<MenuButton>());
-    tapText("skill");
-    screen().advance(1000);
+    showPage<SkillPanel>(screen());
     tapText("upgrade");
     settle();
-    tapText("achieve");
-    screen().advance(1000);
+    showPage<AchievePanel>(screen());
     screen().tap(screen().findByText("×1", screen().findAll<AchieveListRender>().at(0).get()));
     settle();
     EXPECT_EQ(localPlayer().skillLevel(), 1);

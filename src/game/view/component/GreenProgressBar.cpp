@@ -57,6 +57,13 @@ void GreenProgressBar::setComment(const std::string& text) {
     comment_->setFormat(std::move(format));
 }
 
+void GreenProgressBar::setCommentSize(double size) {
+    setComment(comment());
+    TextFormat format = comment_->format();
+    format.size = size;
+    comment_->setFormat(std::move(format));
+}
+
 void GreenProgressBar::showCount(int count, int total) {
     setComment(std::to_string(count) + "/" + std::to_string(total));
     setProgress(total > 0 ? static_cast<double>(count) / total : 1);

@@ -29,6 +29,8 @@ public:
     /// Empty until one has been set.
     std::string comment() const;
     void setComment(const std::string& text);
+    /// For a bar in a layout, which is scaled as a whole: the comment's own size already follows the view scale.
+    void setCommentSize(double size);
     /// Reads "count/total" and fills by that share.
     void showCount(int count, int total);
     /// The first call places the icon at the end where the fill starts; later ones change only its picture.

@@ -13,6 +13,7 @@ namespace {
 constexpr Size BAR{400, 40};
 
 WidgetPtr requirementRow(std::shared_ptr<GreenProgressBar> bar, bool isMet) {
+    bar->setCommentSize(TextSize::BUTTON);
     return row({picture(std::move(bar)), stack({when(isMet, icon("okIcon", 44))}).size(44, 44)});
 }
 

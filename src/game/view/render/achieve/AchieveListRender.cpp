@@ -33,6 +33,7 @@ WidgetPtr AchieveListRender::build() {
 
     const double barWidth = designView().width * 0.86 - ROOM_BESIDE_BAR;
     const auto bar = std::make_shared<GreenProgressBar>(barWidth, 36, 3, Colours::INK, Colours::ACTION, Colours::WHITE);
+    bar->setCommentSize(TextSize::BODY);
     const auto buttonPlace = stack().width(BUTTON_WIDTH);
     if (const auto needed = entryAt(achievement.levels, level)) {
         bar->showCount(harvests, *needed);

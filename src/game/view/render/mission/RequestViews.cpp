@@ -42,11 +42,12 @@ Ui<> missionRewards(const MissionData& mission, double iconSide) {
 }
 
 Ui<CountdownLabel> missionCountdown(const MissionData& mission, Colour colour) {
-    TextFormat format = gameFont(TextSize::BODY, mission.timeLeft() > 0 ? colour : Colours::RED);
-    format.outline.reset(); // the dark plate does its work
+    const bool stands = mission.timeLeft() > 0;
+    TextFormat format = gameFont(TextSize::BODY, stands ? colour : Colours::RED);
+    format.outline.reset(); // the plate does its work
     const auto countdown = make<CountdownLabel>(
         format, [mission] { return mission.timeLeft(); }, SystemDate::getHTimeLeftString);
-    return countdown.background(textureNamed(Skins::TIMER)).padding(18, 4);
+    return countdown.background(textureNamed(stands ? Skins::TIMER : Skins::INPUT)).padding(18, 4);
 }
 
 } // namespace tamblewick
