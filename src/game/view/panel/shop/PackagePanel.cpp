@@ -19,7 +19,7 @@ bool isListed(const OwnedItem& entry) {
 
 void PackagePanel::initialise() {
     grid_ = listOf<PackageListRender>(ListLayout::tiles(PackageListRender::WIDTH, PackageListRender::HEIGHT).paged());
-    emptyNote_ = label(getString("emptyPackage"), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(640);
+    emptyNote_ = label(getString("emptyPackage"), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(720);
     setContent(column({stack({grid_, emptyNote_}).fill().grow(), pageDots(grid_)}).gap(0));
 
     listen(grid_->itemTapped, [this](int index) {
