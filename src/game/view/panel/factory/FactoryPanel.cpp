@@ -30,6 +30,8 @@ void fly(const std::shared_ptr<DisplayObject>& icon, int nth, double bandTop, do
     const Configrations& config = Configrations::instance();
     const Point start{config.ViewPortWidth * Random::instance().between(0.05, 0.95),
                       config.ViewPortHeight * Random::instance().between(bandTop, bandBottom)};
+    // It waits for its turn above the queue and the harvest button.
+    icon->setTouchable(false);
     GameController::instance().effectLayer->addTweenFacItem(icon, start, 0.1 * nth);
 }
 
