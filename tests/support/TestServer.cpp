@@ -38,7 +38,7 @@ void TestServer::post(const std::string&, std::string body, Handler handler) {
 }
 
 void TestServer::pump() {
-    if (!held_)
+    if (!held_ && !waiting_.empty())
         for (const Call& call : std::exchange(waiting_, {}))
             call.handler(respond(call));
 }
