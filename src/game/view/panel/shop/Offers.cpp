@@ -139,9 +139,7 @@ std::optional<OfferPanel::Offer> BuyAnimalPanel::offer() {
 }
 
 void BuyAnimalPanel::buy(int method) {
-    // A new ranch has no entry id to name it by until the server has confirmed it.
-    if (ranch_->isPlaced())
-        BuyAnimalCommand{ranch_->itemspec->boundId, ranch_->data_id, method, payAndClose(method)};
+    BuyAnimalCommand{ranch_->itemspec->boundId, ranch_->data_id, method, payAndClose(method)};
 }
 
 } // namespace tamblewick
