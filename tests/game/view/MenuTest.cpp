@@ -101,6 +101,30 @@ TEST_F(Menu, TabsPagesAndTitleStayInStepByTapAndByDrag) {
     }
 }
 
+TEST_F(Menu, ADragUpScrollsAPagesOwnListAndADragAcrossThatListTurnsThePage) {
+    openMenu([this](Account& player) {
+        player.friends = {"3", "4", "5", "6"};
+        player.exp = 9000;
+        player.items.clear();
+        for (const ItemSpec* goods : specs.getGroup<ItemSpec>("Item"))
+            player.items.push_back({goods->item_id, 1});
+    });
+    for (const char* page : {"package", "social", "achieve"}) {
+        SCOPED_TRACE(page);
+        tapTab(page);
+        const auto host = screen().find<PanelListRender>();
+        screen().drag({540, 540}, {520, 180});
+        screen().advance(700);
+        EXPECT_TRUE(
+            screen().findWhere<ListView>([](const auto& list) { return list.scrollOffset() > 100; }, host.get()));
+        EXPECT_EQ(screen().find<PanelListRender>()->data(), page);
+
+        screen().drag({800, 400}, {200, 380});
+        screen().advance(500);
+        EXPECT_NE(screen().find<PanelListRender>()->data(), page);
+    }
+}
+
 TEST_F(Menu, EveryWayOutReleasesItsPage) {
     openMenu();
     const Callback ways[] = {[&] { tapNamed("closeButton"); },

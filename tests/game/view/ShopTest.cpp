@@ -245,7 +245,7 @@ protected:
     void openPage(const List& items) {
         logIn({{"coin", 0}, {"items", items}});
         page = openPanel<PackagePanel>();
-        Ui(page).size(220, 150);
+        Ui(page).size(240, 150);
         screen().frames();
     }
 

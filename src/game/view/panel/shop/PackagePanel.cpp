@@ -20,7 +20,8 @@ bool isListed(const OwnedItem& entry) {
 void PackagePanel::initialise() {
     grid_ = listOf<PackageListRender>(ListLayout::tiles(PackageListRender::WIDTH, PackageListRender::HEIGHT).paged());
     emptyNote_ = label(getString("emptyPackage"), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(720);
-    setContent(column({stack({grid_, emptyNote_}).fill().grow(), pageDots(grid_)}).gap(0));
+    setContent(framed(Skins::WELL, stack({grid_, emptyNote_}).fill()).padding(9));
+    append(pageIndicator(grid_).floating(Align::Centre, Align::End).offset(0, 7));
 
     listen(grid_->itemTapped, [this](int index) {
         const std::string id = grid_->item(index).itemid;

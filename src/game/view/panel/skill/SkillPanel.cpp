@@ -19,7 +19,7 @@ WidgetPtr requirementRow(std::shared_ptr<GreenProgressBar> bar, bool isMet) {
 
 WidgetPtr effectBox(std::string_view texture, int amount, std::string description) {
     const auto figure = row({picture(texture).maxWidth(170).height(110), label(timesText(amount), TextSize::TOAST)});
-    return framed(Skins::CARD, column({figure.gap(14), label(std::move(description)).wrapped()})).padding(20, 16);
+    return framed(Skins::TILE, column({figure.gap(14), label(std::move(description)).wrapped()})).padding(20, 16);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void SkillPanel::initialise() {
     const auto time = effectBox("skillTimeIcon", skill.speedTime,
                                 getString("skillTip02") + std::to_string(skill.speedTime) + getString("m"));
     const auto effects = grid(2, {count, time}).gap(12).alignItems(Align::Fill);
-    setContent(column({requirementBox().grow(), effects}).gap(12).alignItems(Align::Fill));
+    setContent(framed(Skins::WELL, column({requirementBox().grow(), effects}).gap(12).alignItems(Align::Fill).fill()));
 }
 
 Ui<> SkillPanel::requirementBox() {
@@ -50,7 +50,7 @@ Ui<> SkillPanel::requirementBox() {
             .minHeight(62)
             .enabled(hasLove && hasCoins),
     });
-    return framed(Skins::CARD, row({picture("maleIcon").size(190, 240), requirements.gap(12)}).gap(40)).padding(20);
+    return framed(Skins::TILE, row({picture("maleIcon").size(190, 240), requirements.gap(12)}).gap(40)).padding(20);
 }
 
 void SkillPanel::upgrade(int coinsNeeded) {

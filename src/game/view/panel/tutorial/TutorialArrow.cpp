@@ -1,5 +1,7 @@
 #include "game/view/panel/tutorial/TutorialArrow.h"
 
+#include "game/view/Theme.h"
+
 namespace tamblewick {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr int FRAMES_EACH_WAY = 20;
 
 TutorialArrow::TutorialArrow() {
     setTouchable(false);
+    setFilter(Filter::glow(Colours::WHITE));
     wantEnterFrame(true);
 }
 
