@@ -69,7 +69,9 @@ Ui<ToggleSwitch> toggleSwitch(bool on, std::function<void(bool)> onChange) {
 Ui<Picker> picker(std::string prompt, std::vector<PickerChoice> choices, std::function<void(int)> onChange) {
     const auto caption = label(std::move(prompt), TextSize::BUTTON);
     const auto shown = stack({caption}).grow();
-    const auto made = make<Picker>(row({shown, downArrow(24)}).alignX(Align::Fill), [choices] {
+    const auto arrow = downArrow(24);
+    arrow->setFilter(Filter::glow(Colours::WHITE));
+    const auto made = make<Picker>(row({shown, arrow}).alignX(Align::Fill), [choices] {
         return listOf<ChoiceRender>(ListLayout::rows(52).spaced(4), choices)
             .background(textureNamed(Skins::ITEM_FRAME))
             .padding(13)
