@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/remoting/Packet.h"
+#include "game/model/entity/PetItem.h"
 #include "support/Books.h"
 
 namespace tamblewick {
@@ -28,6 +29,9 @@ void PlayFixture::arrange(const std::function<void(Account&)>& change) {
     }
     if (change)
         change(player);
+    if (player.level() >= 1 && !findBy(player.pets, &Account::Pet::itemId, PetItem::SEARCH_DOG))
+        player.pets.push_back(
+            {PetItem::SEARCH_DOG, parseItemList(specs.getItemSpec<PetSpec>(PetItem::SEARCH_DOG)->skills)});
     gateway.save(player);
 }
 

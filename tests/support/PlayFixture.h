@@ -14,7 +14,7 @@ protected:
     ~PlayFixture() override;
 
     /// Changes the account of `userId` on the gateway. It starts as the starter farm of a player who has made a
-    /// profile and taken today's reward; without this call the player is new.
+    /// profile and taken today's reward; from level 1 on it has the free dog. Without this call the player is new.
     void arrange(const std::function<void(Account&)>& change = {});
     /// The account of `userId` as the gateway holds it.
     Account stored() { return gateway.accountOf(userId); }

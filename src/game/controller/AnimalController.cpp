@@ -1,11 +1,15 @@
 #include "game/controller/AnimalController.h"
 
 #include "engine/core/Random.h"
+#include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/model/entity/PetItem.h"
+#include "game/service/command/pet/PetCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/entity/BeaEntity.h"
 #include "game/view/entity/BirdEntity.h"
 #include "game/view/entity/CropEntity.h"
+#include "game/view/panel/ItemConfirmPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -42,6 +46,25 @@ std::shared_ptr<CropEntity> AnimalController::getBeaCrop() {
     std::erase_if(fields,
                   [](const auto& field) { return !field->surface || field->cropItem().growStep < FLOWERING_STAGE; });
     return fields.empty() ? nullptr : Random::instance().pick(fields);
+}
+
+void AnimalController::checkPet() {
+    if (currentPlayer().level() < 1 || GameController::instance().currentFarm->searchDog || dogRequest_.isBusy())
+        return;
+    CreatPetCommand{PetItem::SEARCH_DOG, dogRequest_.until([](const Value& record) {
+                        if (adoptPet(record))
+                            openPanel<ItemConfirmPanel>(localPlayer().petItems.back()->item_id, "petTips");
+                    })};
+}
+
+bool AnimalController::adoptPet(const Value& record) {
+    if (record.record().empty())
+        return false;
+    const auto pet = std::make_shared<PetItem>(record);
+    if (FarmScene* farm = homeFarm())
+        farm->addPetEntity(pet);
+    localPlayer().addPet(pet);
+    return true;
 }
 
 } // namespace tamblewick

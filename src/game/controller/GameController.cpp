@@ -50,6 +50,7 @@ void GameController::start() {
 void GameController::onLogin() {
     isTravelling_ = false;
     LoginFarm();
+    AnimalController::instance().checkPet();
     if (!std::exchange(hasLoggedIn_, true)) {
         if (!isNewer && !VersionMes().empty())
             openPanel<AdvertPanel>();
@@ -125,6 +126,8 @@ void GameController::tick() {
 void GameController::levelUp() {
     DialogController::instance().showPanel(std::make_shared<LevelUpPanel>(), true);
     PlatForm::submitScore(localPlayer->level());
+    if (isHomeModel())
+        AnimalController::instance().checkPet();
 }
 
 void GameController::onKeyCancel() {

@@ -8,6 +8,7 @@
 #include "game/view/entity/AnimalEntity.h"
 #include "game/view/entity/CropEntity.h"
 #include "game/view/entity/HouseEntity.h"
+#include "game/view/entity/PetEntity.h"
 #include "game/view/entity/RanchEntity.h"
 #include "game/view/entity/StandAnimalEntity.h"
 #include "game/view/panel/shop/Offers.h"
@@ -103,10 +104,29 @@ void FarmScene::createViews() {
         if (const auto home = ranches.find(item->house_id); home != ranches.end() && item->animalSpec())
             entityDic.push_back(makeEntity<AnimalEntity>(item, home->second));
     }
-    if (GameController::instance().isHomeModel())
+    for (const auto& pet : player.petItems)
+        createPetView(pet);
+    if (GameController::instance().isHomeModel()) {
         standAnimal_ = StandAnimalEntity::nextOfferFor(player);
+    } else {
+        for (const auto& pet : localPlayer().petItems)
+            if (pet->item_id == PetItem::SEARCH_DOG)
+                createPetView(pet);
+    }
     if (standAnimal_)
         entityDic.push_back(standAnimal_);
+}
+
+std::shared_ptr<PetEntity> FarmScene::createPetView(const std::shared_ptr<PetItem>& pet) {
+    if (!pet->petSpec())
+        return nullptr;
+    const auto view = makeEntity<PetEntity>(pet);
+    entityDic.push_back(view);
+    if (pet->item_id == PetItem::SEARCH_DOG)
+        searchDog = view;
+    else if (pet->item_id == PetItem::GUARD_DOG)
+        defenceDog = view;
+    return view;
 }
 
 void FarmScene::dispose() {
@@ -114,6 +134,8 @@ void FarmScene::dispose() {
     // Emptied at once, so that no view has to be searched for; the views last until all are disposed.
     const auto views = std::exchange(entityDic, {});
     Sprite::dispose();
+    searchDog.reset();
+    defenceDog.reset();
     standAnimal_.reset();
     moving_.reset();
 }
@@ -142,6 +164,11 @@ void FarmScene::addDecoration(const std::shared_ptr<GameEntity>& entity) {
 void FarmScene::addAnimalEntity(const std::shared_ptr<GameEntity>& entity) {
     raise(maxAnimalId, *entity->item);
     addView(entity);
+}
+
+void FarmScene::addPetEntity(const std::shared_ptr<PetItem>& pet) {
+    if (const auto view = createPetView(pet))
+        putInLayer(view);
 }
 
 void FarmScene::addView(const std::shared_ptr<GameEntity>& entity) {

@@ -9,6 +9,8 @@ namespace tamblewick {
 
 class EntityItem;
 class GameEntity;
+class PetEntity;
+class PetItem;
 struct Tile;
 
 /// The current player's farm: the ground, and a view of every object in depth order. Its own position and scale are
@@ -25,6 +27,10 @@ public:
     std::shared_ptr<Sprite> entityLayer;
     /// Tips, showers and the view that is being moved.
     std::shared_ptr<Sprite> effectLayer;
+
+    /// The dog that answers a help: on a visit the visitor's own, if they have one. Either may be null.
+    std::shared_ptr<PetEntity> searchDog;
+    std::shared_ptr<PetEntity> defenceDog;
 
     // The largest entry id of each kind so far. A new object takes the next.
     double maxFieldId = 1000;
@@ -50,6 +56,8 @@ public:
     void addEntity(const std::shared_ptr<EntityItem>& item);
     void addDecoration(const std::shared_ptr<GameEntity>& entity);
     void addAnimalEntity(const std::shared_ptr<GameEntity>& entity);
+    /// Shows a new pet, which finds its place in the depth order by itself.
+    void addPetEntity(const std::shared_ptr<PetItem>& pet);
     /// Takes the view off the scene without disposing it.
     void removeEntity(GameEntity& entity);
     /// Withdraws the offer of the next ranch.
@@ -80,6 +88,8 @@ public:
 
 private:
     void createViews();
+    /// Null for a pet of an unknown kind.
+    std::shared_ptr<PetEntity> createPetView(const std::shared_ptr<PetItem>& pet);
     void addView(const std::shared_ptr<GameEntity>& entity);
     void putInLayer(const std::shared_ptr<GameEntity>& entity);
 

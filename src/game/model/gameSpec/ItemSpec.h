@@ -24,6 +24,8 @@ struct ItemSpec {
 
     /// The name in the player's language.
     std::string cname() const;
+    /// What the names of the frames of an animal's or a pet's motion begin with.
+    std::string motionPrefix(std::string_view motion) const { return name + "/" + name + std::string(motion); }
     int number() const { return toInt(item_id); }
 };
 

@@ -178,8 +178,9 @@ void GamePlayer::removeEntityItem(const EntityItem& item) {
         eraseFirst(decorationItems, sameId);
 }
 
-bool GamePlayer::hasPet(std::string_view itemid) const {
-    return std::ranges::any_of(petItems, [&](const auto& pet) { return pet->item_id == itemid; });
+PetItem* GamePlayer::getPet(std::string_view itemid) const {
+    const auto pet = std::ranges::find(petItems, itemid, &PetItem::item_id);
+    return pet == petItems.end() ? nullptr : pet->get();
 }
 
 OwnedItem GamePlayer::getOwnedItem(std::string_view itemid) const {

@@ -64,7 +64,9 @@ public:
     void addRanch(std::shared_ptr<EntityItem> item) { userRanchItems.push_back(std::move(item)); }
     /// Removes the crop field, or else the decoration, with the same entry id.
     void removeEntityItem(const EntityItem& item);
-    bool hasPet(std::string_view itemid) const;
+    /// The first pet of that kind, or null.
+    PetItem* getPet(std::string_view itemid) const;
+    bool hasPet(std::string_view itemid) const { return getPet(itemid) != nullptr; }
 
     // The inventory. Of several entries with one id, the first counts.
     std::vector<OwnedItem> ownedItemVec;

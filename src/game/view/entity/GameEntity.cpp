@@ -58,7 +58,7 @@ void GameEntity::showFrames(std::string_view prefix) {
 }
 
 void GameEntity::playMotion(std::string_view motion) {
-    showFrames(item->name() + "/" + item->name() + std::string(motion));
+    showFrames(item->itemspec->motionPrefix(motion));
     surface->play();
 }
 

@@ -11,7 +11,9 @@
 #include "game/view/FarmScene.h"
 #include "game/view/TweenEffectLayer.h"
 #include "game/view/entity/CropEntity.h"
+#include "game/view/entity/PetEntity.h"
 #include "game/view/panel/WarnnigTipPanel.h"
+#include "game/view/panel/pet/PetSearchPanel.h"
 
 namespace tamblewick {
 namespace {
@@ -84,11 +86,22 @@ void FarmBoosts::help() {
     host.lastHelpedTime = toInt(SystemDate::systemTimeS());
 }
 
-void FarmBoosts::showHelpAnswer(const Value&) {
+void FarmBoosts::showHelpAnswer(const Value& dog) {
     const Configrations& view = Configrations::instance();
     GameController::instance().effectLayer->addTweenCrop(
         std::make_shared<Image>(Game::assets().getTexture("loveIcon")),
         {view.ViewPortWidth - 100 * view.ViewScale, view.ViewPortHeight / 2});
+
+    const bool intercepted = dog["rob"].isTruthy();
+    if (!dog.isRecord() || !scene_.searchDog || (intercepted && !scene_.defenceDog))
+        return;
+    if (intercepted) {
+        scene_.searchDog->playBeBite();
+        scene_.defenceDog->petDefence(scene_.searchDog->position());
+    } else {
+        scene_.searchDog->petSearch();
+    }
+    openPanel<PetSearchPanel>(dog["coin"].toInt(), intercepted);
 }
 
 } // namespace tamblewick
