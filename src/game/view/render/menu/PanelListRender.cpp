@@ -3,6 +3,7 @@
 #include "game/view/panel/achieve/AchievePanel.h"
 #include "game/view/panel/menu/RatingPanel.h"
 #include "game/view/panel/menu/SettingPanel.h"
+#include "game/view/panel/pet/PetMenuPanel.h"
 #include "game/view/panel/profile/ProfilePanel.h"
 #include "game/view/panel/shop/PackagePanel.h"
 #include "game/view/panel/skill/SkillPanel.h"
@@ -12,6 +13,8 @@ namespace tamblewick {
 
 WidgetPtr PanelListRender::build() {
     const std::string& name = data();
+    if (name == "pet")
+        return make<PetMenuPanel>();
     if (name == "skill")
         return make<SkillPanel>();
     if (name == "package")

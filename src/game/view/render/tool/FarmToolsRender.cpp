@@ -8,7 +8,9 @@
 #include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
 #include "game/view/entity/GameEntity.h"
+#include "game/view/entity/PetEntity.h"
 #include "game/view/entity/RanchEntity.h"
+#include "game/view/panel/pet/PetInfoPanel.h"
 #include "game/view/panel/shop/BuyItemPanel.h"
 #include "game/view/panel/shop/Offers.h"
 
@@ -73,6 +75,8 @@ void FarmToolsRender::actOn(GameEntity& entity) const {
         entity.searching();
     else if (type_ == UiController::TOOL_RANCH_INFO && dynamic_cast<RanchEntity*>(&entity))
         openPanel<BuyAnimalPanel>(entity.item);
+    else if (type_ == UiController::TOOL_PET_INFO && dynamic_cast<PetEntity*>(&entity))
+        openPanel<PetInfoPanel>();
 }
 
 } // namespace tamblewick
