@@ -210,6 +210,12 @@ void ListView::followFinger(Point position) {
         if (geometry_.maxOffset() <= 0 ||
             std::abs(travelled) < std::max(DRAG_THRESHOLD, std::abs(orientation.across(position - gesture.start))))
             return;
+        // A pull beyond either end is left to a list around this one that scrolls the same way.
+        const bool isAtEnd = travelled > 0 ? offset_ < 0.5 : offset_ > geometry_.maxOffset() - 0.5;
+        for (const Sprite* around = parent(); isAtEnd && around; around = around->parent())
+            if (const auto* outer = dynamic_cast<const ListView*>(around);
+                outer && outer->listLayout_.axis == listLayout_.axis)
+                return;
         gesture.dragging = true;
         gesture.startOffset = offset_;
         motion_.stop();

@@ -90,8 +90,11 @@ TEST_F(Menu, TabsPagesAndTitleStayInStepByTapAndByDrag) {
 
     expectPage("profile");
     for (const std::string& page : std::span(pages).subspan(1)) {
-        screen().drag({800, 420}, {200, 420});
-        screen().advance(500);
+        // The way from the pet page leads past each of its three pets.
+        for (int drags = page == "skill" ? 3 : 1; drags > 0; --drags) {
+            screen().drag({800, 420}, {200, 420});
+            screen().advance(500);
+        }
         settle();
         expectPage(page);
     }
