@@ -79,6 +79,7 @@ TEST_F(Menu, TabsPagesAndTitleStayInStepByTapAndByDrag) {
         const auto hosts = screen().findAll<PanelListRender>();
         ASSERT_EQ(hosts.size(), 1u);
         EXPECT_EQ(hosts[0]->data(), page);
+        EXPECT_EQ(isOpen<ProfilePanel>(), page == "profile") << "the host does not know the page";
         EXPECT_NEAR(hosts[0]->globalBounds().x, 0.07 * 1024, 0.5);
         EXPECT_NEAR(hosts[0]->globalBounds().height, 0.68 * 768, 0.5);
         const auto tabs = screen().findAll<MenuListRender>();
