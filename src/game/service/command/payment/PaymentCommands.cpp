@@ -8,20 +8,20 @@
 namespace tamblewick {
 namespace {
 
+void creditBonus(const OwnedItem& bonus) {
+    // Bonus gems are inside the answer's total already.
+    if (!bonus.itemid.empty() && bonus.itemid != "gem")
+        localPlayer().credit(bonus);
+}
+
 void creditPurchase(const Value& answer) {
-    int gemsBought = wrappingAdd(answer["gem"].toInt(), -std::int64_t{localPlayer().gem});
+    const int gemsBought = wrappingAdd(answer["gem"].toInt(), -std::int64_t{localPlayer().gem});
     localPlayer().changeGem(gemsBought);
 
-    // Bonus gems are inside the answer's total already.
-    if (const auto item = OwnedItem::fromRecord(answer["item"]); !item.itemid.empty() && item.itemid != "gem")
-        localPlayer().credit(item);
+    creditBonus(OwnedItem::fromRecord(answer["item"]));
     const auto bonuses = itemsFromRecords(answer["items"]);
-    for (const OwnedItem& bonus : bonuses) {
-        if (bonus.itemid != "gem")
-            localPlayer().credit(bonus);
-        else if (bonus.count > 0 && bonus.count < gemsBought)
-            gemsBought -= bonus.count;
-    }
+    for (const OwnedItem& bonus : bonuses)
+        creditBonus(bonus);
     if (answer["items"].isTruthy())
         openPanel<PaymentRewardsPanel>(gemsBought, bonuses);
 }
