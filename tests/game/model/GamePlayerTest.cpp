@@ -78,6 +78,8 @@ TEST_F(PlayerModel, BearsValuesOfTheWrongShape) {
     EXPECT_TRUE(p.friends.empty());
     ASSERT_EQ(p.cropItems.size(), 1U);
     EXPECT_FALSE(p.cropItems[0]->canSpeed() || p.cropItems[0]->canHarvest());
+
+    EXPECT_EQ(read(R"({"user_factory": []})").formulas, "") << "an empty factory, not the default queue";
 }
 
 TEST_F(PlayerModel, BreaksTheLoginStreakAfterADay) {

@@ -326,7 +326,8 @@ void GamePlayer::addAction(const std::string& actionId, int count) {
 }
 
 void GamePlayer::setUserFactory(const Value& record) {
-    if (!record.isRecord())
+    // An associative array without entries arrives as an empty list.
+    if (!record.isRecord() && record != List{})
         return;
     workTime = record["workTime"].toInt();
     factory_expand = record["expand"].toInt();
