@@ -47,14 +47,7 @@ public:
     /// Clears the selection and builds every item in view anew. The position stays, as far as it can.
     void setItems(std::vector<Data> items) {
         items_ = std::move(items);
-        itemsChanged(true);
-    }
-
-    /// Shows the items through another kind of renderer.
-    template <class Render, class... Arguments>
-    void setRenderer(Arguments... arguments) {
-        factory_ = [=] { return std::make_shared<Render>(arguments...); };
-        itemsChanged(false);
+        itemsChanged();
     }
 
 private:

@@ -61,11 +61,6 @@ ListView::ListView(const ListLayout& layout) : listLayout_(layout), track_(add<W
     });
 }
 
-void ListView::setListLayout(const ListLayout& layout) {
-    listLayout_ = layout;
-    requestLayout();
-}
-
 void ListView::setSelectedIndex(int index) {
     selected_ = index >= 0 && index < count() ? index : NONE;
     for (const auto& [shownIndex, renderer] : std::map(shown_)) {
@@ -83,14 +78,12 @@ void ListView::scrollToIndex(int index, double seconds) {
     request({false, index, seconds});
 }
 
-void ListView::itemsChanged(bool keepRenderers) {
+void ListView::itemsChanged() {
     selected_ = NONE;
     if (gesture_)
         gesture_->item = NONE;
     while (!shown_.empty())
         retire(shown_.rbegin()->first);
-    if (!keepRenderers)
-        spare_.clear();
     requestLayout();
 }
 

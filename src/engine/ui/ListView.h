@@ -44,7 +44,6 @@ public:
     /// The player tapped an item that was not the selected one, and now is.
     Signal<int> selectionChanged;
 
-    void setListLayout(const ListLayout& layout);
     virtual int count() const = 0;
 
     int selectedIndex() const { return selected_; }
@@ -69,7 +68,7 @@ protected:
     virtual std::shared_ptr<ListItem> makeRenderer() = 0;
     virtual void giveData(ListItem& renderer, int index) = 0;
     /// Clears the selection and has every item in view built anew. The position stays, as far as it can.
-    void itemsChanged(bool keepRenderers);
+    void itemsChanged();
 
     Size measureContent(Size room) override;
     void arrangeContent(const Rect& area) override;

@@ -9,8 +9,6 @@ class Panel : public Widget {
 public:
     Panel();
 
-    bool isInitialised() const { return initialised_; }
-
 protected:
     virtual void initialise() = 0;
 

@@ -27,7 +27,6 @@ public:
     void setText(std::string_view text);
     /// A frozen input takes neither the keyboard nor any typing.
     void setFrozen(bool frozen);
-    bool hasFocus() const { return focused_; }
 
 protected:
     Size measureContent(Size room) override;
