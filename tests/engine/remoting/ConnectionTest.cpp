@@ -93,6 +93,30 @@ TEST_F(Connection, TellsAFaultFromAFailure) {
     EXPECT_EQ(call(impatient, base + "/stalled").kind, Kind::Failed);
 }
 
+TEST_F(Connection, SendsNothingToAServerWhoseCertificateNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    ASSERT_TRUE(impostor.is_valid());
+    impostor.Post("/", [](auto&, auto& response) { response.body = encodeAnswer(1); });
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+    while (!impostor.is_running())
+        std::this_thread::yield();
+
+    EXPECT_EQ(call(http, "https://127.0.0.1:" + std::to_string(port) + "/").kind, Kind::Failed);
+    impostor.stop();
+}
+
 TEST_F(Connection, DropsAnOversizedResponseAndGoesOnBesideAStalledOne) {
     http.post(base + "/stalled", "", [](auto) { ADD_FAILURE(); });
     bool done = false;
