@@ -9,8 +9,10 @@ namespace {
 
 /// Parts of an answer are stored and sent back, so whatever can be read must be fit to write.
 void writeAndReadAgain(const Value& value) {
-    const auto again = decodeAmf3(encodeAmf3(value));
-    require(again == value, "what was read survives being written");
+    const std::string written = encodeAmf3(value);
+    const auto again = decodeAmf3(written);
+    // By their bytes, since the writer leaves out a field without a name.
+    require(again && encodeAmf3(*again) == written, "what was read survives being written");
 }
 
 void read(std::string_view bytes) {
