@@ -76,7 +76,8 @@ Page packPage(const std::vector<const Picture*>& cells) {
     for (const stbrp_rect& rectangle : rectangles)
         height = std::max(height, rectangle.y + rectangle.h);
 
-    Page page{Picture(width, height), {}};
+    // The game halves a page twice for its mipmaps.
+    Page page{Picture(width, (height + 3) / 4 * 4), {}};
     for (size_t i = 0; i < cells.size(); ++i) {
         const stbrp_rect& rectangle = rectangles[rectangleOfCell[i]];
         page.places.push_back({rectangle.x + padding, rectangle.y + padding, cells[i]->width, cells[i]->height});

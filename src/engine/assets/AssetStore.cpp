@@ -28,24 +28,25 @@ void AssetStore::loadQueue(std::function<void(double)> onProgress) {
 }
 
 void AssetStore::loadNext() {
-    if (!files_.empty()) {
-        load(files_.front());
-        files_.pop_front();
-    }
+    // A document loads in less time than a frame takes to draw, so only a picture ends the turn.
+    for (bool hadPicture = false; !files_.empty() && !hadPicture; files_.pop_front())
+        hadPicture = load(files_.front());
     if (files_.empty())
         return std::exchange(onProgress_, nullptr)(1);
     after(0, [this] { loadNext(); });
     onProgress_(1 - static_cast<double>(files_.size()) / static_cast<double>(fileCount_));
 }
 
-void AssetStore::load(const std::string& path) {
+bool AssetStore::load(const std::string& path) {
     BakedFile file = readBakedFile(path, graphics_);
     for (const Texture& texture : file.textures)
         textures_.insert_or_assign(texture.name(), texture);
     if (file.font)
         FontBook::instance().add(file.face, file.font);
-    if (!file.document.empty())
-        documents_[std::filesystem::path(path).stem()] = std::move(file.document);
+    if (file.document.empty())
+        return true;
+    documents_[std::filesystem::path(path).stem()] = std::move(file.document);
+    return false;
 }
 
 void AssetStore::noteMiss(std::string_view name) const {

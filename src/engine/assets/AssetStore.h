@@ -21,8 +21,8 @@ public:
 
     /// A folder below the root, such as "lan/en".
     void enqueue(const std::string& folder) { folders_.push_back(folder); }
-    /// Reports 0 at once, then loads one file a frame and reports each, the last with exactly 1. A missing or damaged
-    /// file or folder throws `FileError`, from here or out of the frame.
+    /// Reports 0 at once, then loads one atlas or font a frame and reports each, the last with exactly 1. A missing or
+    /// damaged file or folder throws `FileError`, from here or out of the frame.
     void loadQueue(std::function<void(double ratio)> onProgress);
 
     /// Empty, and traced, when there is none of that name.
@@ -39,7 +39,8 @@ public:
 
 private:
     void loadNext();
-    void load(const std::string& path);
+    /// Whether the file came with a picture.
+    bool load(const std::string& path);
     void noteMiss(std::string_view name) const;
 
     Graphics& graphics_;

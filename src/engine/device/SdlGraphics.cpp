@@ -30,13 +30,14 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-/// What SDL's renderer lacks: mipmaps, for pictures that are drawn at a fraction of their size.
+/// What SDL's renderer lacks: mipmaps, for pictures that are drawn at a fraction of their size. We halve them
+/// ourselves, because a software driver takes several times as long over it, and first compiles a shader.
 struct MipmapFunctions {
     decltype(&glTexParameteri) setInteger = glFunction<decltype(glTexParameteri)>("glTexParameteri");
     decltype(&glTexParameterf) setFloat = glFunction<decltype(glTexParameterf)>("glTexParameterf");
     decltype(&glPixelStorei) setStorage = glFunction<decltype(glPixelStorei)>("glPixelStorei");
     decltype(&glTexSubImage2D) write = glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-    void (*generate)(GLenum) = glFunction<void(GLenum)>("glGenerateMipmap");
+    decltype(&glTexImage2D) allocate = glFunction<decltype(glTexImage2D)>("glTexImage2D");
 };
 
 Pixels readPixels(SDL_Renderer* renderer, int width, int height) {
@@ -90,29 +91,30 @@ struct SdlGraphics::Device {
         SDL_RendererInfo info{.name = ""};
         SDL_GetRendererInfo(renderer.get(), &info);
         isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        if (std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+        if (std::string_view(info.name) == "opengl")
             mipmaps.emplace();
     }
 };
 
 class SdlGraphics::Picture final : public DeviceTexture {
 public:
-    /// Null when the texture cannot be made. Without pixels its content is undefined.
-    static std::unique_ptr<Picture> make(std::shared_ptr<Device> device, int width, int height,
-                                         const void* pixels = nullptr, int pitch = 0) {
+    /// Null when the texture cannot be made. Its content is undefined until it is written.
+    static std::unique_ptr<Picture> make(std::shared_ptr<Device> device, int width, int height) {
         auto picture = std::make_unique<Picture>();
         SDL_Texture* texture =
             SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         picture->device_ = std::move(device);
         picture->texture_.reset(texture);
-        if (!texture || (pixels && SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0))
+        if (!texture)
             return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        picture->withMipmaps([](const MipmapFunctions& gl) {
+        picture->withMipmaps([&](const MipmapFunctions& gl) {
             gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
-            gl.generate(GL_TEXTURE_2D);
             gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+            for (int level = 1; level <= MIPMAP_LEVELS; ++level)
+                gl.allocate(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level),
+                            0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         });
         return picture;
     }
@@ -120,17 +122,23 @@ public:
     SDL_Texture* texture() const { return texture_.get(); }
 
     void write(int x, int y, const Pixels& pixels) override {
-        const SDL_Rect area{x, y, pixels.width, pixels.height};
-        SDL_UpdateTexture(texture(), &area, pixels.values.data(), pixels.width * 4);
+        write({x, y, pixels.width, pixels.height}, pixels.values.data());
+    }
+
+    bool write(const SDL_Rect& area, const Rgba* pixels) {
+        if (SDL_UpdateTexture(texture(), &area, pixels, area.w * 4) != 0)
+            return false;
         withMipmaps([&](const MipmapFunctions& gl) {
             gl.setStorage(GL_UNPACK_ROW_LENGTH, 0);
             Pixels smaller;
             for (int level = 1; level <= MIPMAP_LEVELS; ++level) {
-                smaller = halved(level == 1 ? pixels : smaller);
-                gl.write(GL_TEXTURE_2D, level, x >> level, y >> level, smaller.width, smaller.height, GL_RGBA,
-                         GL_UNSIGNED_BYTE, smaller.values.data());
+                smaller = halved(pixels, area.w >> (level - 1), area.h >> (level - 1));
+                pixels = smaller.values.data();
+                gl.write(GL_TEXTURE_2D, level, area.x >> level, area.y >> level, smaller.width, smaller.height, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels);
             }
         });
+        return true;
     }
 
     Pixels read(PixelRect area) override {
@@ -189,7 +197,10 @@ std::unique_ptr<DeviceTexture> SdlGraphics::decodePng(std::string_view png) {
         SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return surface ? Picture::make(device_, surface->w, surface->h, surface->pixels, surface->pitch) : nullptr;
+    auto picture = surface ? Picture::make(device_, surface->w, surface->h) : nullptr;
+    if (!picture || !picture->write({0, 0, surface->w, surface->h}, static_cast<const Rgba*>(surface->pixels)))
+        return nullptr;
+    return picture;
 }
 
 void SdlGraphics::beginFrame(Colour background) {

@@ -1,6 +1,7 @@
 #include "engine/display/PixelEffects.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tamblewick {
 
@@ -64,16 +65,20 @@ Pixels extruded(const Pixels& pixels, int margin, int width, int height) {
     return result;
 }
 
-Pixels halved(const Pixels& pixels) {
-    Pixels result(pixels.width / 2, pixels.height / 2);
+Pixels halved(const Rgba* pixels, int width, int height) {
+    Pixels result(width / 2, height / 2);
     for (int y = 0; y < result.height; ++y)
         for (int x = 0; x < result.width; ++x) {
-            const Rgba* upper = &pixels.at(2 * x, 2 * y);
-            const Rgba* lower = upper + pixels.width;
-            const auto mean = [&](std::uint8_t Rgba::*part) {
-                return byte((upper[0].*part + upper[1].*part + lower[0].*part + lower[1].*part + 2) / 4);
+            const Rgba* upper = pixels + std::ptrdiff_t{2} * (y * width + x);
+            const Rgba* lower = upper + width;
+            // Two channels at a time, each with a byte to spare for its sum: every atlas passes through here.
+            const auto mean = [&](int shift) {
+                constexpr std::uint32_t CHANNELS = 0x00FF00FF;
+                const auto pair = [&](Rgba pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & CHANNELS; };
+                const auto sum = pair(upper[0]) + pair(upper[1]) + pair(lower[0]) + pair(lower[1]);
+                return ((sum + 0x00020002) >> 2 & CHANNELS) << shift;
             };
-            result.at(x, y) = {mean(&Rgba::red), mean(&Rgba::green), mean(&Rgba::blue), mean(&Rgba::alpha)};
+            result.at(x, y) = std::bit_cast<Rgba>(mean(0) | mean(8));
         }
     return result;
 }

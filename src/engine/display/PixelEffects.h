@@ -13,8 +13,8 @@ void bleed(Pixels& pixels);
 /// The picture, `margin` from the top left of a larger one that repeats its edges.
 Pixels extruded(const Pixels& pixels, int margin, int width, int height);
 
-/// The next mipmap of a picture whose sides are even.
-Pixels halved(const Pixels& pixels);
+/// The next mipmap of a picture whose sides are even, given row by row.
+Pixels halved(const Rgba* pixels, int width, int height);
 
 /// A white, blurred silhouette. The source is shrunk to leave `margin` pixels free all round for the blur.
 Pixels haloOf(const Pixels& source, int margin, int width, int height);

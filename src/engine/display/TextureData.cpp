@@ -11,7 +11,7 @@ namespace tamblewick {
 namespace {
 
 constexpr int PAGE_WIDTH = 2048;
-constexpr int PAGE_HEIGHT = 1024;
+constexpr int PAGE_HEIGHT = 512;
 /// Keeps neighbours out of a cell in the smallest mipmap too.
 constexpr int PADDING = 4;
 constexpr double LONGEST_SIDE = PAGE_WIDTH - 2 * PADDING;

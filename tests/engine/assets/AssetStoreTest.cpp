@@ -34,8 +34,8 @@ struct AssetStoreTest : testing::Test {
 
     std::unique_ptr<AssetStore> load(Graphics& graphics) {
         auto store = std::make_unique<AssetStore>(graphics, root.path());
-        store->enqueue("xml");
         store->enqueue("textures");
+        store->enqueue("xml");
         store->loadQueue(
             [&](double ratio) { progress.emplace_back(test.clock().runTime() / TestStage::FRAME, ratio); });
         test.frames(5);
