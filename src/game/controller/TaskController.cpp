@@ -99,9 +99,7 @@ bool isFresh(const Slot& slot, const GamePlayer& player) {
     });
 }
 
-} // namespace
-
-void TaskController::initTask(Callback func) {
+void CheckCreatMission(Callback func) {
     std::vector<MissionData> composed;
     for (const Slot& slot : SLOTS)
         if (!isFresh(slot, localPlayer()))
@@ -113,9 +111,15 @@ void TaskController::initTask(Callback func) {
         CreatMissions{composed, std::move(func)};
 }
 
+} // namespace
+
+void TaskController::initTask(Callback func) {
+    CheckCreatMission(std::move(func));
+}
+
 void TaskController::reduceMission(const MissionData& data, Callback func) {
     localPlayer().reduceMission(data.item_id);
-    initTask(std::move(func));
+    CheckCreatMission(std::move(func));
 }
 
 void TaskController::finishCurrentOrderByNpc(GamePlayer& player) {

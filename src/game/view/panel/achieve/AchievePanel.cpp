@@ -12,10 +12,13 @@ namespace tamblewick {
 void AchievePanel::initialise() {
     // In the order of the parts of a player's achievement text.
     const auto tabs = listOf<AchieveTabListRender>(ListLayout::rows(134), {"crop", "tree", "animal"});
-    listen(tabs->selectionChanged, [this](int tab) { showTab(tab); });
+    listen(tabs->selectionChanged, [this](int tab) {
+        currentTab_ = tab;
+        fillList();
+    });
     achievements_ = listOf<AchieveListRender>(ListLayout::rows(112).spaced(6));
-    tabs->setSelectedIndex(0);
-    showTab(0);
+    tabs->setSelectedIndex(currentTab_);
+    fillList();
 
     const auto points = iconCount("achieveIcon", Configrations::getTotalAchievePoint(currentPlayer().achieve), 64);
     setContent(row({
@@ -26,11 +29,11 @@ void AchievePanel::initialise() {
                    .alignItems(Align::Fill));
 }
 
-void AchievePanel::showTab(int tab) {
+void AchievePanel::fillList() {
     const SpecController& specs = SpecController::instance();
     auto listed = specs.getGroup<AchieveItemSpec>("AchieveItem");
     std::erase_if(listed, [&](const AchieveItemSpec* achievement) {
-        return achievement->place().part != tab || !specs.getItemSpec(achievement->countedId());
+        return achievement->place().part != currentTab_ || !specs.getItemSpec(achievement->countedId());
     });
     achievements_->setItems(std::move(listed));
     achievements_->scrollToIndex(0);

@@ -11,8 +11,10 @@ struct AchieveItemSpec;
 class AchievePanel : public Panel {
 private:
     void initialise() override;
-    void showTab(int tab);
+    void fillList();
 
+    /// Crops, trees or animals: the part of a player's achievement text that the list shows.
+    int currentTab_ = 0;
     Ui<DataList<const AchieveItemSpec*>> achievements_;
 };
 
