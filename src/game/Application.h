@@ -19,6 +19,7 @@
 #include "game/gameconfig/SystemDate.h"
 #include "game/model/avatar/Map.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/OperationManager.h"
 #include "game/service/RemotingOperation.h"
 #include "game/service/command/Command.h"
@@ -58,6 +59,7 @@ private:
     PlatForm platform_;
     WeedController weeds_;
     TaskController tasks_;
+    DealGuard deals_;
 
     GameController game_;
     AnimalController wildlife_;

@@ -18,6 +18,14 @@ public:
     /// Removes every dialog without disposing it or running any of its callbacks.
     void destroy() { layer_->removeChildren(); }
     bool hasPanel() const { return layer_ && !layer_->children().empty(); }
+    /// An open dialog of this class, or null.
+    template <class Panel>
+    std::shared_ptr<Panel> findPanel() const {
+        for (const auto& open : layer_->children())
+            if (auto panel = std::dynamic_pointer_cast<Panel>(open))
+                return panel;
+        return nullptr;
+    }
 
     /// The one factory screen of the run, made at first need.
     FactoryPanel& factoryPanel();

@@ -10,6 +10,7 @@
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/LanguageController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/service/command/user/LoginCommand.h"
 #include "game/view/FarmScene.h"
@@ -48,6 +49,7 @@ void GameController::start() {
 }
 
 void GameController::onLogin() {
+    DealGuard::instance().reset();
     isTravelling_ = false;
     LoginFarm();
     AnimalController::instance().checkPet();

@@ -222,6 +222,24 @@ TEST_F(FactoryTest, ASpecialFormulaIsOwnedOnceTheAnswerListsIt) {
     EXPECT_THAT(screen().texts(tile(CHEESE)), Contains(getString("creat")));
 }
 
+TEST_F(FactoryTest, AnUnlockReachesTheTileAndTheDialogThatReplacedItsOwn) {
+    openFactory(factory(""));
+    tapText("special");
+    pressTile(CHEESE);
+    server.answerNext(Routes::UNLOCK_FORMULA, {{"formula", Record{{"other", "0:1"}}}});
+    server.hold();
+    screen().tap(screen().findByName("coinButton"));
+    screen().back();
+    show();
+    pressTile(CHEESE);
+    screen().tap(screen().findByName("coinButton"));
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::UNLOCK_FORMULA), SizeIs(1));
+    EXPECT_FALSE(isOpen<OpenFormulaPanel>());
+    EXPECT_THAT(screen().texts(tile(CHEESE)), Contains(getString("creat")));
+}
+
 TEST_F(FactoryTest, FormulasAskedForGatherUntilTheCloseButton) {
     openFactory(factory(""));
     show("21000");

@@ -1,6 +1,7 @@
 #include "game/view/panel/mission/AddOrderPanel.h"
 #include "game/view/panel/mission/MissionPanel.h"
 #include "game/view/panel/mission/TotalTaskPanel.h"
+#include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/render/mission/MissionRender.h"
 #include "game/view/render/mission/OrderListRender.h"
 #include "game/view/ui/HudButtons.h"
@@ -97,6 +98,37 @@ TEST_F(MissionBoardTest, TheOldBoardCannotHandAMissionInTwice) {
     settle();
     EXPECT_THAT(server.sent(Routes::FINISH_MISSION), SizeIs(1));
     EXPECT_THAT(screen().findAll<TotalTaskPanel>(), SizeIs(1));
+}
+
+TEST_F(MissionBoardTest, GoodsOnTheirWayToOneMissionCannotBeHandedInForAnother) {
+    localPlayer().setUserMissions(List{mission(1, "10000:5", "1:1"), mission(2, "10000:4", "1:1")});
+    DialogController::instance().showPanel(std::make_shared<TotalTaskPanel>(), true);
+    screen().frames();
+    server.hold();
+    screen().tap(tile(0));
+    tapText("getReward");
+    screen().tap(screen().findByName("closeButton"));
+    screen().tap(tile(1));
+    tapText("getReward");
+    server.release();
+    screen().frames();
+    server.hold();
+    tapText("getReward");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::FINISH_MISSION), SizeIs(1));
+    EXPECT_EQ(localPlayer().getOwnedItem("10000").count, 2);
+}
+
+TEST_F(MissionBoardTest, TheLevelUpThatAMissionBringsStaysAboveTheNewBoard) {
+    localPlayer().exp = 1200;
+    screen().tap(tile(0));
+    tapText("getReward");
+    settle();
+    ASSERT_TRUE(isOpen<LevelUpPanel>());
+    tapText("confirm");
+    EXPECT_FALSE(isOpen<LevelUpPanel>());
+    EXPECT_TRUE(isOpen<TotalTaskPanel>());
 }
 
 TEST_F(MissionBoardTest, AMissionThatRunsOutCanOnlyBeRenewed) {

@@ -62,6 +62,8 @@ TEST_F(SkillPageTest, AnUpgradeSpendsAllTheLoveAndTheOldLevelsCoins) {
     EXPECT_THAT(screen().texts(), IsSupersetOf({"Skill Upgrade Request:", "10/10", "1500/1000", "×2", "×5"}));
     server.answerNext(Routes::UpgradeSkill, {{"skill", "3|5"}});
     tapTwice("Upgrade");
+    showPage<SkillPanel>(screen()); // as when the menu is opened again
+    tapText("upgrade");
     answer();
     EXPECT_THAT(server.sent(Routes::UpgradeSkill), SizeIs(1));
     EXPECT_THAT(screen().texts(), IsSupersetOf({"0/30", "500/2000", "×3", "×5"}));
@@ -86,6 +88,9 @@ TEST_F(SkillCooldownTest, ChargesThePriceThatWasSentEvenAfterItFellAndTheDialogC
     EXPECT_THAT(screen().texts(dialog), IsSupersetOf({"01:00:00", "1"}));
     screen().tap(Point{5, 400});
     EXPECT_FALSE(isOpen<BuySkillCdPanel>());
+    dialog = openPanel<BuySkillCdPanel>().get();
+    screen().frames();
+    screen().tap(screen().findByText("1", dialog));
     answer();
     EXPECT_THAT(server.sent(Routes::BuySkillCD), ElementsAre(Record{{"gem", 2}}));
     EXPECT_EQ(localPlayer().gem, 0);

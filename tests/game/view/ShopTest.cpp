@@ -93,7 +93,7 @@ const OfferCase OFFERS[] = {
      {"Cheese Recipe"},
      [] { return localPlayer().ownedFormulas == "0:1" ? 1 : 0; }},
     {"Animal",
-     [] { openPanel<BuyAnimalPanel>(localPlayer().userRanchItems.at(0)); },
+     [] { openPanel<BuyAnimalPanel>(GameController::instance().currentFarm->entitiesOf<RanchEntity>().at(0)); },
      "80000",
      Routes::BUYANIMAL,
      {{"item_id", "80000"}, {"house_id", 1001}},
@@ -187,6 +187,28 @@ TEST_F(ShopTest, AStepAboveThePlayersLevelSellsForGemsOnly) {
     press("coinButton");
     press("gemButton");
     EXPECT_THAT(server.sent(Routes::EXTENDFARM), ElementsAre(Value(Record{{"method", 2}})));
+}
+
+TEST_F(ShopTest, NothingIsBoughtBetweenAFailedDealAndTheNextLogin) {
+    logIn();
+    server.refuseNext(Routes::BUYITEM);
+    open<BuyItemPanel>("20001");
+    server.hold();
+    press("gemButton");
+    server.release();
+    screen().frames();
+    server.hold();
+    ASSERT_TRUE(shows("systemTip02"));
+    open<BuyItemPanel>("20002");
+    press("gemButton");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYITEM), testing::SizeIs(1));
+
+    open<BuyItemPanel>("20002");
+    press("gemButton");
+    settle();
+    EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
 }
 
 TEST_F(ShopTest, AtTheLargestSizeAToastStandsInForTheDialog) {
@@ -344,6 +366,35 @@ TEST_F(ShopPlayTest, ExtensionsPurchasesAndSalesKeepTheBooks) {
     tapText("sell");
     expectSameBooks();
     EXPECT_THAT(server.sent(Routes::SELLITEM), testing::SizeIs(1));
+}
+
+TEST_F(ShopPlayTest, ADialogOpenedAgainBeforeTheAnswerWaitsForItsNewTerms) {
+    const auto dealTwice = [this](const Callback& open, const Callback& accept) {
+        server.hold();
+        for (int time = 0; time < 2; ++time) {
+            screen().tap(Point{5, 400});
+            open();
+            screen().frames();
+            accept();
+        }
+        server.release();
+        settle();
+        screen().frames();
+        accept();
+        settle();
+    };
+    openPanel<BuyItemPanel>("20002");
+    screen().frames();
+    tapText("+");
+    tapText("+");
+    pay("coinButton");
+    const int held = localPlayer().getOwnedItem("20002").count;
+
+    dealTwice([] { openPanel<SellItemPanel>("20002"); }, [this] { tapText("sell"); });
+    EXPECT_EQ(localPlayer().getOwnedItem("20002").count, held / 2 / 2);
+    dealTwice([] { openPanel<ExtendFarmLandPanel>(); }, [this] { screen().tap(screen().findByName("coinButton")); });
+    EXPECT_EQ(localPlayer().crop_extend, 2);
+    expectSameBooks();
 }
 
 TEST_F(ShopPlayTest, ABoughtAnimalMovesIntoItsNewRanch) {

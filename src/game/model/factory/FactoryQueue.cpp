@@ -41,7 +41,7 @@ int factoryCapacity(const GamePlayer& player) {
     return Configrations::Factory_Tile + std::clamp(player.factory_expand, 0, MOST_EXTRA_SLOTS);
 }
 
-bool ownsFormula(const GamePlayer& player, const FormulaItemSpec& formula) {
+bool isOwned(const GamePlayer& player, const FormulaItemSpec& formula) {
     return !formula.isSpecial() || std::ranges::any_of(split(player.ownedFormulas, ':'), [&](const auto& number) {
         return toInt(number) == formula.number() - Configrations::SPECIAL_FORMULAS;
     });

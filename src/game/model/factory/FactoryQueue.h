@@ -43,7 +43,7 @@ private:
 int factoryCapacity(const GamePlayer& player);
 
 /// Only a special formula has to be unlocked.
-bool ownsFormula(const GamePlayer& player, const FormulaItemSpec& formula);
+bool isOwned(const GamePlayer& player, const FormulaItemSpec& formula);
 
 /// The id of a formula's first product; empty when it has none.
 std::string firstProduct(const FormulaItemSpec& formula);

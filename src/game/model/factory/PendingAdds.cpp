@@ -14,7 +14,7 @@ std::shared_ptr<PendingAdds::Claim> PendingAdds::claim(const GamePlayer& player,
     return made;
 }
 
-bool PendingAdds::hasRoom(const GamePlayer& player) const {
+bool PendingAdds::canAdd(const GamePlayer& player) const {
     return queueLength(player) < factoryCapacity(player);
 }
 

@@ -19,7 +19,7 @@ public:
     /// Claims the materials and the next slot, for as long as the result is held and not emptied.
     [[nodiscard]] std::shared_ptr<Claim> claim(const GamePlayer& player, std::vector<OwnedItem> materials);
 
-    bool hasRoom(const GamePlayer& player) const;
+    bool canAdd(const GamePlayer& player) const;
     /// How many batches the unclaimed stock of a material can feed. One of which none is needed never runs out.
     int batchesOf(const GamePlayer& player, const OwnedItem& material) const;
     /// The least of that over all the materials.

@@ -30,8 +30,6 @@ void fly(const std::shared_ptr<DisplayObject>& icon, int nth, double bandTop, do
     const Configrations& config = Configrations::instance();
     const Point start{config.ViewPortWidth * Random::instance().between(0.05, 0.95),
                       config.ViewPortHeight * Random::instance().between(bandTop, bandBottom)};
-    // It waits for its turn above the queue and the harvest button.
-    icon->setTouchable(false);
     GameController::instance().effectLayer->addTweenFacItem(icon, start, 0.1 * nth);
 }
 
@@ -52,7 +50,7 @@ FactoryPanel::FactoryPanel() {
         listOf<FormulaRender>(ListLayout::strip(FormulaRender::WIDTH).paged(), {}, std::make_shared<PendingAdds>());
     emptyNote_ = label(getString("nothingToMake"), TextSize::LARGE).wrapped().maxWidth(720);
     const auto tabs = tabBar({getString("package"), getString("special"), getString("enough")}, [this](int index) {
-        currentTab_ = static_cast<Tab>(index);
+        currentTabIndex_ = static_cast<Tab>(index);
         refreshFormulaList();
         formulaList_->scrollToPage(0, ListView::PAGE_THROW_SECONDS);
     });
@@ -76,6 +74,7 @@ WidgetPtr FactoryPanel::makeQueueBox() {
     expandButton_ = iconButton("addIcon", 40, [] { openPanel<ExpandFactoryPanel>(); }).named("expandButton");
     harvestButton_ =
         button(getString("harvest"), [this] { onHarvestHandle(); }).minWidth(160).minHeight(70).named("harvestButton");
+    harvestButton_->setSkin(textureNamed(Skins::GREEN_BUTTON)); // greyed as a whole while it is disabled
 
     const auto slots = row({label(getString("queueLen") + " : "), slotCount_, expandButton_}).height(40);
     const auto box = column({
@@ -122,9 +121,7 @@ void FactoryPanel::refreshExpand() {
 
 // This runs every frame, since the slot that finishes first may be on a page that is not in view.
 void FactoryPanel::refreshHarvestButEnable() {
-    const bool canHarvest = queue_.finishedAt(SystemDate::systemTimeS()) > 0;
-    if (canHarvest != harvestButton_->isEnabled())
-        harvestButton_->setEnabled(canHarvest);
+    harvestButton_->setEnabled(queue_.finishedAt(SystemDate::systemTimeS()) > 0);
 }
 
 void FactoryPanel::refreshFormulaList() {
@@ -139,9 +136,9 @@ void FactoryPanel::showFormulas(Formulas formulas) {
 FactoryPanel::Formulas FactoryPanel::getFomulasList() const {
     Formulas formulas = SpecController::instance().getGroup<FormulaItemSpec>("Formula");
     std::erase_if(formulas, [this](const FormulaItemSpec* formula) {
-        if (currentTab_ == Tab::Enough)
+        if (currentTabIndex_ == Tab::Enough)
             return !localPlayer().hasItems(parseItemList(formula->material));
-        return formula->isSpecial() != (currentTab_ == Tab::Special);
+        return formula->isSpecial() != (currentTabIndex_ == Tab::Special);
     });
     return formulas;
 }

@@ -36,7 +36,7 @@ private:
     void onHarvestHandle();
 
     FactoryQueue queue_;
-    Tab currentTab_ = Tab::Package;
+    Tab currentTabIndex_ = Tab::Package;
     Formulas lastItems_;
     RequestGuard harvest_{RequestGuard::AfterFailure::Release};
 

@@ -3,8 +3,10 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/TaskController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/task/TaskCommands.h"
 #include "game/view/panel/mission/TotalTaskPanel.h"
+#include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/render/mission/RequestViews.h"
 
 #include <algorithm>
@@ -13,13 +15,20 @@ namespace tamblewick {
 
 namespace {
 
-/// The old board stays until its successor arrives, so a mission can be opened again after it was handed in.
-bool isStillOffered(const MissionData& mission) {
-    return std::ranges::count(localPlayer().user_missions(), mission) > 0;
+/// The old board stays until its successor arrives, so a dialog can be opened for a mission that has just been handed
+/// in, or whose goods have just gone to another.
+bool canStillHandIn(const MissionData& mission) {
+    return std::ranges::count(localPlayer().user_missions(), mission) > 0 &&
+           localPlayer().hasItems(parseItemList(mission.need));
 }
 
+/// It replaces every dialog but the level-up that the last mission may have brought a moment ago.
 void showNewBoard() {
-    DialogController::instance().showPanel(std::make_shared<TotalTaskPanel>(), true);
+    DialogController& dialogs = DialogController::instance();
+    const auto levelUp = dialogs.findPanel<LevelUpPanel>();
+    dialogs.showPanel(std::make_shared<TotalTaskPanel>(), true);
+    if (levelUp)
+        dialogs.showPanel(levelUp);
 }
 
 void handIn(const MissionData& mission) {
@@ -53,13 +62,13 @@ WidgetPtr MissionPanel::build() {
 }
 
 void MissionPanel::act() {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
     if (mission_.timeLeft() == 0)
         return TaskController::instance().initTask(showNewBoard);
-    if (!isComplete_ || !isStillOffered(mission_))
+    if (!isComplete_ || !canStillHandIn(mission_))
         return close();
-    FinishMission{mission_, request_.until([mission = mission_, leave = guard([this] { close(); })] {
+    FinishMission{mission_, DealGuard::instance().until([mission = mission_, leave = guard([this] { close(); })] {
                       handIn(mission);
                       leave();
                   })};

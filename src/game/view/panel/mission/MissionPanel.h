@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/model/task/MissionData.h"
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -17,7 +16,6 @@ private:
 
     MissionData mission_;
     bool isComplete_;
-    RequestGuard request_;
     Ui<Button> action_;
 };
 

@@ -15,11 +15,12 @@ BuyItemPanel::BuyItemPanel(std::string_view item_id)
 std::optional<OfferPanel::Offer> BuyItemPanel::offer() {
     if (!item_)
         return std::nullopt;
-    count_ = stepper({1, MOST_BOUGHT}, 1, [this](int count) { setPrice(quickShopPrice(*item_, count)); });
+    const int chosen = count_ ? count_->value() : 1;
+    count_ = stepper({1, MOST_BOUGHT}, chosen, [this](int count) { setPrice(quickShopPrice(*item_, count)); });
     const auto fiftyMore = button(
         "+50", [this] { count_->stepBy(50); }, Skins::BLUE_BUTTON);
     return Offer{itemIcon(item_->item_id, 110), row({count_, fiftyMore.minWidth(96)}).gap(18),
-                 quickShopPrice(*item_, 1)};
+                 quickShopPrice(*item_, chosen)};
 }
 
 void BuyItemPanel::buy(int method) {

@@ -3,6 +3,7 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/service/DealGuard.h"
 #include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
@@ -22,10 +23,15 @@ WidgetPtr lockedUntil(int level, const Ui<Button>& button) {
 
 OfferPanel::OfferPanel(std::string title, Size box, WhenShort whenShort)
     : Dialog({.title = std::move(title), .backdrop = Backdrops::PALE, .closesOnBackdrop = true, .share = box}),
-      whenShort_(whenShort) {}
+      whenShort_(whenShort) {
+    listen(DealGuard::instance().settled, [this] {
+        if (isOnStage())
+            rebuild();
+    });
+}
 
 Callback OfferPanel::payAndClose(int method) {
-    return request_.until([method, amount = amountIn(method), closeIfAlive = guard([this] { close(); })] {
+    return DealGuard::instance().until([method, amount = amountIn(method), closeIfAlive = guard([this] { close(); })] {
         if (method == COINS)
             localPlayer().addCoin(-amount);
         else
@@ -77,7 +83,7 @@ std::int64_t OfferPanel::amountIn(int method) const {
 }
 
 void OfferPanel::choose(int method) {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
     if ((method == COINS ? localPlayer().coin : localPlayer().gem) >= amountIn(method))
         return buy(method);

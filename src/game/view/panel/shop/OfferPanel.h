@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/model/shop/Prices.h"
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -27,13 +26,14 @@ protected:
 
     OfferPanel(std::string title, Size box, WhenShort whenShort);
 
-    /// Asked once, at the first showing. With nothing to offer, the dialog closes.
+    /// Asked at the first showing, and again when an earlier deal is settled meanwhile. With nothing to offer, the
+    /// dialog closes.
     virtual std::optional<Offer> offer() = 0;
     /// The player chose a price and can pay it.
     virtual void buy(int method) = 0;
 
-    /// The dialog's part of a success step: it takes the present price and closes. It may outlive the dialog, whose
-    /// buttons do nothing until it has run.
+    /// The dialog's part of a success step: it takes the present price and closes. It may outlive the dialog. No
+    /// offer can be taken until it has run.
     Callback payAndClose(int method);
     /// Changes the amounts; the currencies stay those of the offer.
     void setPrice(const Price& price);
@@ -48,7 +48,6 @@ private:
     Price price_;
     Ui<Button> coinButton_;
     Ui<Button> gemButton_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick

@@ -96,6 +96,9 @@ OpenFormulaPanel::OpenFormulaPanel(const ItemSpec& formula)
     : OfferPanel(formula.cname() + " " + getString("recipe"), LARGE_BOX, WhenShort::Close), formula_(formula) {}
 
 std::optional<OfferPanel::Offer> OpenFormulaPanel::offer() {
+    if (const auto* formula = dynamic_cast<const FormulaItemSpec*>(&formula_);
+        formula && isOwned(localPlayer(), *formula))
+        return std::nullopt;
     return Offer{itemIcon(formula_.item_id, PICTURE_SIDE), headline(getString("unlock")), listPrice(formula_),
                  formula_.level};
 }
@@ -128,18 +131,20 @@ void BuyRanchPanel::buy(int /*method*/) {
     close();
 }
 
-BuyAnimalPanel::BuyAnimalPanel(std::shared_ptr<const EntityItem> ranch)
-    : OfferPanel(getString("qucickshop"), WIDE_BOX, WhenShort::Stay), ranch_(std::move(ranch)) {}
+BuyAnimalPanel::BuyAnimalPanel(std::shared_ptr<const RanchEntity> ranchEntity)
+    : OfferPanel(getString("qucickshop"), WIDE_BOX, WhenShort::Stay), ranchEntity_(std::move(ranchEntity)) {}
 
 std::optional<OfferPanel::Offer> BuyAnimalPanel::offer() {
-    const auto* animal = ranch_->itemspec ? SpecController::instance().getItemSpec(ranch_->itemspec->boundId) : nullptr;
+    const ItemSpec* ranch = ranchEntity_->item->itemspec;
+    const ItemSpec* animal = ranch ? SpecController::instance().getItemSpec(ranch->boundId) : nullptr;
     if (!animal)
         return std::nullopt;
     return Offer{itemIcon(animal->item_id, PICTURE_SIDE), headline(animal->cname()), listPrice(*animal)};
 }
 
 void BuyAnimalPanel::buy(int method) {
-    BuyAnimalCommand{ranch_->itemspec->boundId, ranch_->data_id, method, payAndClose(method)};
+    const EntityItem& ranch = *ranchEntity_->item;
+    BuyAnimalCommand{ranch.itemspec->boundId, ranch.data_id, method, payAndClose(method)};
 }
 
 } // namespace tamblewick

@@ -5,7 +5,7 @@
 // The offers of one thing at a time: the next step of an extension, a special formula, a ranch, an animal.
 namespace tamblewick {
 
-class EntityItem;
+class RanchEntity;
 
 /// The next step of an extension. After the last one, a toast says so in place of the dialog.
 class ExtensionPanel : public OfferPanel {
@@ -73,13 +73,13 @@ private:
 /// One more animal for a ranch.
 class BuyAnimalPanel : public OfferPanel {
 public:
-    explicit BuyAnimalPanel(std::shared_ptr<const EntityItem> ranch);
+    explicit BuyAnimalPanel(std::shared_ptr<const RanchEntity> ranchEntity);
 
 private:
     std::optional<Offer> offer() override;
     void buy(int method) override;
 
-    std::shared_ptr<const EntityItem> ranch_;
+    std::shared_ptr<const RanchEntity> ranchEntity_;
 };
 
 } // namespace tamblewick

@@ -3,6 +3,7 @@
 #include "game/controller/GameController.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/model/shop/Prices.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/shop/ShopCommands.h"
 #include "game/view/component/Inputs.h"
 #include "game/view/component/ItemViews.h"
@@ -11,7 +12,12 @@ namespace tamblewick {
 
 SellItemPanel::SellItemPanel(std::string_view item_id)
     : Dialog({.title = getString("smallshop"), .closesOnBackdrop = true}),
-      item_(SpecController::instance().getItemSpec(item_id)) {}
+      item_(SpecController::instance().getItemSpec(item_id)) {
+    listen(DealGuard::instance().settled, [this] {
+        if (isOnStage())
+            rebuild();
+    });
+}
 
 WidgetPtr SellItemPanel::build() {
     const int owned = item_ ? localPlayer().getOwnedItem(item_->item_id).count : 0;
@@ -36,7 +42,7 @@ void SellItemPanel::showValue() {
 }
 
 void SellItemPanel::sell() {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
     const OwnedItem sold{item_->item_id, count_->value()};
     const auto onSold = [sold, coins = saleValue(*item_, sold.count), closeIfAlive = guard([this] { close(); })] {
@@ -44,7 +50,7 @@ void SellItemPanel::sell() {
         localPlayer().addCoin(coins);
         closeIfAlive();
     };
-    SellItemCommand{sold.itemid, sold.count, request_.until(onSold)};
+    SellItemCommand{sold.itemid, sold.count, DealGuard::instance().until(onSold)};
 }
 
 } // namespace tamblewick

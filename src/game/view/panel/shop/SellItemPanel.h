@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -21,7 +20,6 @@ private:
     const ItemSpec* item_;
     std::shared_ptr<NumericStepper> count_;
     Ui<Label> value_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick

@@ -3,6 +3,7 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/user/ProgressCommands.h"
 #include "game/view/component/CountdownLabel.h"
 #include "game/view/panel/store/TreasurePanel.h"
@@ -36,13 +37,13 @@ void BuySkillCdPanel::showPrice(int secondsLeft) {
 }
 
 void BuySkillCdPanel::buy() {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy() || localPlayer().skillCooldownLeft() <= 0)
         return;
     if (localPlayer().gem < price_) {
         openPanel<TreasurePanel>();
         return close();
     }
-    BuySkillCDCommand{price_, request_.until([paid = price_, leave = guard([this] { close(); })] {
+    BuySkillCDCommand{price_, DealGuard::instance().until([paid = price_, leave = guard([this] { close(); })] {
                           localPlayer().skill_time = wrappingAdd(localPlayer().skill_time, -Configrations::SKILL_CD);
                           localPlayer().changeGem(-paid);
                           leave();

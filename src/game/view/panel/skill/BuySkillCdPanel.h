@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -17,7 +16,6 @@ private:
 
     int price_ = 0;
     Ui<Button> buyButton_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick

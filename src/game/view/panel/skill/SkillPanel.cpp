@@ -2,6 +2,7 @@
 
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/user/ProgressCommands.h"
 #include "game/view/component/Basics.h"
 #include "game/view/component/SkillBars.h"
@@ -24,6 +25,10 @@ WidgetPtr effectBox(std::string_view texture, int amount, std::string descriptio
 
 } // namespace
 
+SkillPanel::SkillPanel() {
+    listen(DealGuard::instance().settled, [this] { initialise(); });
+}
+
 void SkillPanel::initialise() {
     const SkillData& skill = localPlayer().skillData;
     const auto count =
@@ -45,7 +50,7 @@ Ui<> SkillPanel::requirementBox() {
         label(getString("skill") + " " + getString("upgrade") + " " + getString("request") + ":", TextSize::LARGE),
         requirementRow(std::make_shared<SkillLoveBar>(BAR.width, BAR.height, loveNeeded), hasLove),
         requirementRow(std::make_shared<SkillCoinBar>(BAR.width, BAR.height, coinsNeeded), hasCoins),
-        button(getString("upgrade"), [this, coinsNeeded] { upgrade(coinsNeeded); })
+        button(getString("upgrade"), [coinsNeeded] { upgrade(coinsNeeded); })
             .minWidth(220)
             .minHeight(62)
             .enabled(hasLove && hasCoins),
@@ -54,12 +59,11 @@ Ui<> SkillPanel::requirementBox() {
 }
 
 void SkillPanel::upgrade(int coinsNeeded) {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
-    UpgradeSkillCommand{request_.until([coinsNeeded, redraw = guard([this] { initialise(); })] {
+    UpgradeSkillCommand{DealGuard::instance().until([coinsNeeded] {
         localPlayer().addCoin(-std::int64_t{coinsNeeded});
         localPlayer().addLove(-std::int64_t{localPlayer().love});
-        redraw();
     })};
 }
 

@@ -7,6 +7,7 @@
 #include "game/model/factory/FactoryQueue.h"
 #include "game/model/factory/PendingAdds.h"
 #include "game/model/gameSpec/ItemSpec.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/factory/FactoryCommands.h"
 #include "game/view/component/ItemViews.h"
 #include "game/view/panel/WarnnigTipPanel.h"
@@ -31,6 +32,14 @@ WidgetPtr workTimeRow(double seconds) {
 
 } // namespace
 
+FormulaRender::FormulaRender(std::shared_ptr<PendingAdds> pending) : pending_(std::move(pending)) {
+    // An unlock may be answered after the list was refilled, when this tile no longer knows the dialog that sent it.
+    listen(DealGuard::instance().settled, [this] {
+        if (isOnStage())
+            redraw();
+    });
+}
+
 WidgetPtr FormulaRender::build() {
     request_.reset();
     // A kept dialog would still show the level lock of its first showing.
@@ -43,7 +52,6 @@ WidgetPtr FormulaRender::makeFace() {
     const FormulaItemSpec& formula = *data();
     const auto materials = parseItemList(formula.material);
     const int canFinish = pending_->batchesOf(localPlayer(), materials);
-    const bool isOwned = ownsFormula(localPlayer(), formula);
     const auto face = column({
         label(formula.cname(), TextSize::BODY).height(30),
         when(canFinish < PendingAdds::ENDLESS,
@@ -51,11 +59,16 @@ WidgetPtr FormulaRender::makeFace() {
         itemBox(each(materials, [this](const OwnedItem& material) { return makeMaterialRow(material); })).grow(),
         workTimeRow(formula.workTime),
         itemBox(each(parseItemList(formula.product), productRow)),
-        button(getString(isOwned ? "creat" : "unlock"), [this] { onClick(); })
-            .fill()
-            .enabled(!isOwned || canFinish > 0),
+        checkButton(canFinish),
     });
     return face.gap(4).padding(14, 12);
+}
+
+WidgetPtr FormulaRender::checkButton(int canFinish) {
+    const bool isLocked = !isOwned(localPlayer(), *data());
+    const auto action = button(getString(isLocked ? "unlock" : "creat"), [this] { onClick(); });
+    action->setSkin(textureNamed(Skins::GREEN_BUTTON)); // greyed as a whole while it is disabled
+    return action.fill().enabled(isLocked || canFinish > 0);
 }
 
 WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
@@ -69,7 +82,7 @@ WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
 
 void FormulaRender::onClick() {
     VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
-    if (!ownsFormula(localPlayer(), *data()))
+    if (!isOwned(localPlayer(), *data()))
         offerUnlock();
     else if (!request_.isBusy())
         addToQueue();
@@ -78,7 +91,7 @@ void FormulaRender::onClick() {
 void FormulaRender::addToQueue() {
     const std::string& id = data()->item_id;
     const auto materials = parseItemList(data()->material);
-    if (!pending_->hasRoom(localPlayer())) {
+    if (!pending_->canAdd(localPlayer())) {
         openPanel<WarnnigTipPanel>(getString("warningFacFull"));
         return;
     }

@@ -16,12 +16,13 @@ public:
     static constexpr double WIDTH = 186;
 
     /// All the tiles share the factory's pending adds.
-    explicit FormulaRender(std::shared_ptr<PendingAdds> pending) : pending_(std::move(pending)) {}
+    explicit FormulaRender(std::shared_ptr<PendingAdds> pending);
 
 private:
     WidgetPtr build() override;
     /// The tile for the inventory and the factory state as they are now.
     WidgetPtr makeFace();
+    WidgetPtr checkButton(int canFinish);
     WidgetPtr makeMaterialRow(const OwnedItem& material) const;
     void redraw() { setContent(makeFace()); }
 

@@ -74,7 +74,7 @@ void FarmToolsRender::actOn(GameEntity& entity) const {
     if (type_ == UiController::TOOL_EXCAVATE)
         entity.searching();
     else if (type_ == UiController::TOOL_RANCH_INFO && dynamic_cast<RanchEntity*>(&entity))
-        openPanel<BuyAnimalPanel>(entity.item);
+        openPanel<BuyAnimalPanel>(std::static_pointer_cast<RanchEntity>(entity.shared_from_this()));
     else if (type_ == UiController::TOOL_PET_INFO && dynamic_cast<PetEntity*>(&entity))
         openPanel<PetInfoPanel>();
 }
