@@ -95,21 +95,9 @@ TEST_F(GatewayFarm, AcceptsActionsThatArriveLateOrTwice) {
     EXPECT_EQ(ann().fields[0].plantTime, START - 60);
 }
 
-TEST_F(GatewayFarm, TheSkillReachesPlantingsThatItOvertook) {
-    arrange([](Account& account) { account.skill.speedCount = 3; });
-    wait(600);
-    call(Routes::UserSkill, R"({"speed": [3, 4, 5]})");
-    wait(1);
-    act(C::PLANT, R"([{"data_id": 3, "item_id": "10017", "plant_time": 1800000600}])");
-    act(C::HARVEST, R"([{"data_id": 5}])");
-    const auto fields = ann().fields;
-    EXPECT_EQ(fields[EMPTY].plantTime, START + 600 - 300);
-    EXPECT_EQ(fields[3].plantTime, START - 300);
-    EXPECT_EQ(fields[TREE].plantTime, START + 601 - 300);
-}
-
 TEST_F(GatewayFarm, TheSkillCoolsDownIsBoughtOffAndIsUpgraded) {
     call(Routes::UserSkill, R"({"speed": [4]})");
+    EXPECT_EQ(ann().fields[3].plantTime, START - 300);
     wait(HOUR + 5);
     EXPECT_TRUE(refuses(Routes::UserSkill, R"({"speed": [4]})"));
     EXPECT_TRUE(refuses(Routes::BuySkillCD, R"({"gem": 6})"));

@@ -26,8 +26,6 @@ struct Account {
         int x = 0;
         int y = 0;
         double plantTime = 0;
-        /// When the farmer skill was last used on a planting that had not been reported yet.
-        double earlySkillTime = 0;
     };
 
     struct Animal {

@@ -14,12 +14,6 @@ void position(Placed& placed, const Account& player, const RequestFields& action
     placed.y = action.whole("positiony", 0, player.side() - depth);
 }
 
-/// The skill is sent at once, so it can overtake the batch that reports the planting which it sped up.
-void startGrowing(GatewayRequest& request, Account::Field& field, double time) {
-    const bool wasSped = request.now - std::exchange(field.earlySkillTime, 0) <= GatewayRequest::LATENESS;
-    field.plantTime = time - (wasSped ? request.player.skill.speedTime * 60 : 0);
-}
-
 void countHarvest(Account& player, const ItemSpec& spec, std::string_view kind) {
     player.gain({"exp", spec.exp});
     addCount(player.harvests, {Configrations::getAchieveId(spec.item_id, kind), 1});
@@ -50,8 +44,7 @@ void plant(GatewayRequest& request, const RequestFields& action) {
     const double time = action["plant_time"].toNumber();
     refuseUnless(std::isfinite(time), "the planting has no time");
     const double earliest = request.player.lastLogin - GatewayRequest::LATENESS;
-    startGrowing(request, field,
-                 std::min(std::max(std::floor(time), earliest), request.now + GatewayRequest::CLOCK_LEAD));
+    field.plantTime = std::min(std::max(std::floor(time), earliest), request.now + GatewayRequest::CLOCK_LEAD);
 }
 
 /// A ripe crop may be sped too: the client takes a few frames to notice that it has ripened.
@@ -67,7 +60,7 @@ void harvest(GatewayRequest& request, const RequestFields& action) {
     countHarvest(request.player, crop, "harvestCrop");
     request.player.gain({crop.harvestId(), crop.harvestCount()});
     if (crop.isTree())
-        startGrowing(request, field, request.now);
+        field.plantTime = request.now;
     else
         field.itemId.clear();
 }

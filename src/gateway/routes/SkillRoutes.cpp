@@ -3,24 +3,12 @@
 namespace tamblewick {
 namespace {
 
-/// Whether the client can take the field to be growing only because a batch that plants it anew is still to come.
-bool awaitsPlanting(const GatewayRequest& request, const Account::Field& field) {
-    if (field.itemId.empty())
-        return true;
-    const auto& crop = request.spec<CropSpec>(field.itemId);
-    return crop.isTree() && request.now >= field.plantTime + crop.totleGrowTime;
-}
-
 Record useSkill(GatewayRequest& request) {
     auto& player = request.player;
     refuseUnless(request.hasWaited(player.skillTime, Configrations::SKILL_CD), "the skill is cooling down");
     player.skillTime = request.now;
-    for (auto* field : listedFields(request, player, player.skill.speedCount)) {
-        if (awaitsPlanting(request, *field))
-            field->earlySkillTime = request.now;
-        else
-            field->plantTime -= player.skill.speedTime * 60;
-    }
+    for (auto* field : listedFields(request, player, player.skill.speedCount))
+        field->plantTime -= player.skill.speedTime * 60;
     return {};
 }
 
