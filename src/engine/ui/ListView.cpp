@@ -18,6 +18,8 @@ constexpr double THROW_SECONDS = 0.3;
 constexpr double FLICK_SPEED = 300;
 /// A finger that has rested this long before its release throws nothing.
 constexpr Milliseconds REST = 100;
+/// The share of its view by which a notch of the wheel moves a list that has no pages.
+constexpr double WHEEL_STEP = 0.3;
 /// Room across the list for the items' glows and badges.
 constexpr double OVERHANG = 8;
 
@@ -52,6 +54,10 @@ ListView::ListView(const ListLayout& layout) : listLayout_(layout), track_(add<W
     own.grow = 1;
     makeSolid();
     listen(touched, [this](const TouchEvent& event) {
+        if (event.wheel() != 0 && geometry_.maxOffset() > 0) {
+            event.stopPropagation();
+            return followWheel(event.wheel());
+        }
         for (const Touch& touch : event.all())
             handleTouch(touch);
     });
@@ -219,6 +225,17 @@ void ListView::followFinger(Point position) {
         Stage::instance().fingers().capture(gesture.finger, *this);
     const double inside = std::clamp(wanted, 0.0, geometry_.maxOffset());
     setOffset(inside + (wanted - inside) * ELASTICITY);
+}
+
+void ListView::followWheel(double notches) {
+    // One page at a time, since a touchpad reports a single stroke as many small turns.
+    if (gesture_ || (listLayout_.snaps && motion_.isRunning()))
+        return;
+    if (listLayout_.snaps)
+        return moveTo(geometry_.pageOffset(pageIndex() + (notches < 0 ? 1 : -1)), PAGE_THROW_SECONDS);
+    const double step = WHEEL_STEP * Orientation{listLayout_.axis}.along(view_.size());
+    const double from = motion_.isRunning() ? destination_ : offset_;
+    moveTo(std::clamp(from - notches * step, 0.0, geometry_.maxOffset()), THROW_SECONDS);
 }
 
 void ListView::endGesture(std::optional<Point> release) {

@@ -103,6 +103,7 @@ private:
     void handleTouch(const Touch& touch);
     void beginGesture(const Touch& touch);
     void followFinger(Point position);
+    void followWheel(double notches);
     void endGesture(std::optional<Point> release);
     int itemAt(Point position) const;
     void comeToRest(const Gesture& gesture);

@@ -114,6 +114,25 @@ TEST_F(ListTest, PagesHoldWholeTilesAndSnap) {
     EXPECT_THAT(texts(), ElementsAre("4", "5", "6", "7"));
 }
 
+TEST_F(ListTest, TheWheelScrollsRowsAndTurnsOnePageAtATime) {
+    const auto rows = list(ListLayout::rows(50), 4);
+    const auto pager = list(ListLayout::pages(), 3);
+    show(column({rows, pager}));
+    const auto turn = [&](const Widget& over, double notches) {
+        wheel(over.localToGlobal({200, 50}), notches);
+        wheel(over.localToGlobal({200, 50}), notches);
+        advance(1000);
+    };
+    turn(*rows, -1);
+    EXPECT_NEAR(rows->scrollOffset(), 60, 1e-6);
+    turn(*rows, -1);
+    EXPECT_EQ(rows->scrollOffset(), 100);
+    turn(*pager, -0.1);
+    EXPECT_EQ(pager->pageIndex(), 1);
+    turn(*pager, 1);
+    EXPECT_EQ(pager->pageIndex(), 0);
+}
+
 TEST_F(ListTest, TabsThatFollowTheScrollDoNotHoldItBack) {
     const auto pager = show(list(ListLayout::pages(), 7));
     listen(pager->scrolled, [&] { pager->scrollToPage(pager->pageIndex(), ListView::PAGE_THROW_SECONDS); });
