@@ -223,6 +223,29 @@ TEST_F(Farm, AFieldIsSpedOnceForEachStayOfTheFingerUntilTheFertiliserRunsOut) {
     EXPECT_THAT(batches(), ElementsAre("3: 1001 1001 1001 1001"));
 }
 
+TEST_F(Farm, AMouseThatClicksAFieldOnItsWayOverItSpendsOneFertiliser) {
+    logIn({{"items", stock(FERTILISER, 4)}, {"user_fields", List{field(1001, APPLE_TREE, 6, 6, START + 99999)}}});
+    game().selectTool = "speed";
+    screen().hover(at(6, 6));
+    screen().tap(at(6, 6));
+    for (const Point place : {at(7, 6), at(7, 7), at(9, 7)})
+        screen().hover(place);
+    EXPECT_EQ(countOf(FERTILISER), 3);
+    screen().hover(at(7, 7));
+    EXPECT_EQ(countOf(FERTILISER), 2);
+}
+
+TEST_F(Farm, WhatIsHeldFollowsAMouseAndIsPutDownByAClick) {
+    logIn({{"user_fields", List{field(1001, POTATO, 0, 0)}}});
+    game().selectTool = "harvest";
+    holdNewCoop();
+    screen().hover(at(1, 1));
+    screen().hover(at(5, 6));
+    screen().tap(at(5, 6));
+    EXPECT_TRUE(ownerOf(5, 6) && ownerOf(8, 9));
+    EXPECT_EQ(countOf(POTATO), 0);
+}
+
 TEST_F(Farm, PloughingNeedsAFreeBlockAndStopsAtTheAllowance) {
     logIn({{"user_deco", List{object(1001, WELL, 4, 1)}}, {"user_fields", List{field(1200, "0", 0, 10)}}});
     game().selectTool = "addFeild";

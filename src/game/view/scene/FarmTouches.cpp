@@ -25,8 +25,8 @@ void FarmTouches::onTouch(const TouchEvent& event) {
         pinch(pointers[0], pointers[1]);
     else if (!moves.empty())
         onMove(moves.front());
-    else if (!pointers.empty() && !selectedTool().empty())
-        touchTile(pointers.front());
+    else if (!pointers.empty())
+        onHover(pointers.front());
 
     if (const Touch* down = event.first(TouchPhase::Began); down && !scene_.movingEntity())
         onDown(*down);
@@ -58,7 +58,20 @@ void FarmTouches::onMove(const Touch& touch) {
         camera_.panBy(touch.position - touch.previousPosition);
 }
 
+void FarmTouches::onHover(const Touch& touch) {
+    // A click moves no pointer, so what is to be put down by one must already be under it.
+    if (const auto& moving = scene_.movingEntity())
+        return moving->moveEntity(scene_.globalToLocal(touch.position));
+    // Unlike a finger, a mouse stays on what it has clicked. Its way out must not use the tool there once more.
+    if (const auto clicked = clickedView_.lock(); clicked && clicked == ownerUnder(touch))
+        return;
+    clickedView_.reset();
+    if (!selectedTool().empty())
+        touchTile(touch);
+}
+
 void FarmTouches::onUp() {
+    clickedView_ = selectedTool().empty() ? nullptr : lastView_;
     if (const auto moving = scene_.movingEntity())
         moving->releaseEntity();
     forgetTouch();
@@ -80,9 +93,13 @@ void FarmTouches::pinch(const Touch& one, const Touch& other) {
         camera_.pinch(one.position.distance(other.position) / before);
 }
 
-std::shared_ptr<GameEntity> FarmTouches::touchTile(const Touch& touch) {
+std::shared_ptr<GameEntity> FarmTouches::ownerUnder(const Touch& touch) const {
     const Tile* tile = Map::intance().sceneToIso(scene_.globalToLocal(touch.position));
-    auto view = tile ? tile->owner.lock() : nullptr;
+    return tile ? tile->owner.lock() : nullptr;
+}
+
+std::shared_ptr<GameEntity> FarmTouches::touchTile(const Touch& touch) {
+    auto view = ownerUnder(touch);
     if (view)
         view->doTouchEvent(touch.phase);
     if (const auto left = std::exchange(lastView_, view); left && left != view)

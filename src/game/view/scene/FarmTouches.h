@@ -20,9 +20,11 @@ public:
 private:
     void onDown(const Touch& touch);
     void onMove(const Touch& touch);
+    void onHover(const Touch& touch);
     void onUp();
     void pinch(const Touch& one, const Touch& other);
 
+    std::shared_ptr<GameEntity> ownerUnder(const Touch& touch) const;
     /// Hands the phase to the owner of the tile under the touch, and gives that view or null.
     std::shared_ptr<GameEntity> touchTile(const Touch& touch);
     /// The same for the newest view whose picture lies under the touch.
@@ -34,6 +36,8 @@ private:
     std::shared_ptr<GameEntity> downView_;
     /// The view that is owed an "ended".
     std::shared_ptr<GameEntity> lastView_;
+    /// The view on which a touch with a tool ended, until the pointer has left it.
+    std::weak_ptr<GameEntity> clickedView_;
     bool dragged_ = false;
 };
 
