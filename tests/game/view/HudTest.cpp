@@ -295,6 +295,7 @@ TEST_F(HudTest, TheSeedListHoldsOwnedTreesThenReachedCropsThenTheNextLockedOne) 
 
     localPlayer().exp = 100000;
     EXPECT_EQ(listed().size(), 20u);
+    EXPECT_EQ(listed().at(3), "Rice") << "the crops stand in the order in which they are reached";
     EXPECT_EQ(screen().findAll<ToolItemRender>().size(), 6u);
 }
 

@@ -5,21 +5,25 @@
 #include "game/view/component/Basics.h"
 #include "game/view/render/tool/ToolItemRender.h"
 
+#include <algorithm>
+
 namespace tamblewick {
 namespace {
 
 constexpr Milliseconds LONGEST_TAP = 500;
 
 std::vector<const CropSpec*> seedsFor(const GamePlayer& player) {
+    auto crops = SpecController::instance().getGroup<CropSpec>("Crop");
+    std::ranges::stable_sort(crops, {}, &CropSpec::level);
     std::vector<const CropSpec*> seeds;
     const CropSpec* nextLocked = nullptr;
-    for (const CropSpec* crop : SpecController::instance().getGroup<CropSpec>("Crop")) {
+    for (const CropSpec* crop : crops) {
         if (crop->isTree()) {
             if (player.hasItem(crop->item_id))
                 seeds.insert(seeds.begin(), crop);
         } else if (crop->level <= player.level()) {
             seeds.push_back(crop);
-        } else if (!nextLocked || crop->level < nextLocked->level) {
+        } else if (!nextLocked) {
             nextLocked = crop;
         }
     }
