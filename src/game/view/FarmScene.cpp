@@ -107,12 +107,16 @@ void FarmScene::createViews() {
     for (const auto& pet : player.petItems)
         createPetView(pet);
     if (GameController::instance().isHomeModel()) {
-        standAnimal_ = StandAnimalEntity::nextOfferFor(player);
+        checkNewAnimal();
     } else {
         for (const auto& pet : localPlayer().petItems)
             if (pet->item_id == PetItem::SEARCH_DOG)
                 createPetView(pet);
     }
+}
+
+void FarmScene::checkNewAnimal() {
+    standAnimal_ = StandAnimalEntity::nextOfferFor(currentPlayer());
     if (standAnimal_)
         entityDic.push_back(standAnimal_);
 }

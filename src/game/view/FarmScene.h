@@ -88,6 +88,8 @@ public:
 
 private:
     void createViews();
+    /// Offers the next ranch, if one is left.
+    void checkNewAnimal();
     /// Null for a pet of an unknown kind.
     std::shared_ptr<PetEntity> createPetView(const std::shared_ptr<PetItem>& pet);
     void addView(const std::shared_ptr<GameEntity>& entity);

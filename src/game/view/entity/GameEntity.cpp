@@ -205,8 +205,10 @@ void GameEntity::settleOnMoveTile() {
 }
 
 void GameEntity::cancel() {
-    if (!std::isnan(item->data_id))
-        moveToIso({item->positionx, item->positiony});
+    if (const Tile* home = getTopTile(); home && item->isPlaced())
+        moveToIso(*home);
+    else
+        configPosition();
     destroyMoveMc();
 }
 

@@ -95,7 +95,7 @@ TaskButton::TaskButton() {
 }
 
 void TaskButton::press() {
-    if (request_.isBusy())
+    if (isCommanding())
         return;
     TaskController::instance().initTask(request_.until([] { openPanel<TotalTaskPanel>(); }));
     playButtonSound();
@@ -164,7 +164,7 @@ InviteButton::InviteButton() {
 
 void InviteButton::press() {
     playButtonSound();
-    if (!request_.isBusy())
+    if (!isCommanding())
         InviteFriend{currentPlayer().gameuid, currentPlayer().takeMessageId(), request_.until([] {})};
 }
 

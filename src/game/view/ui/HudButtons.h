@@ -14,6 +14,14 @@ protected:
     void setFace(std::string_view texture, std::string_view key);
 };
 
+/// A button with one request out at a time. It outlives the restart after a failure, so that frees it too.
+class RequestButton : public HudButton {
+protected:
+    bool isCommanding() const { return request_.isBusy(); }
+
+    RequestGuard request_{RequestGuard::AfterFailure::Release};
+};
+
 class MenuButton : public HudButton {
 public:
     MenuButton();
@@ -41,14 +49,12 @@ private:
 };
 
 /// Fills the empty mission slots and opens the mission board.
-class TaskButton : public HudButton {
+class TaskButton : public RequestButton {
 public:
     TaskButton();
 
 private:
     void press() override;
-
-    RequestGuard request_{RequestGuard::AfterFailure::Release};
 };
 
 /// Uses the farmer skill, or offers to end its cooldown.
@@ -90,14 +96,12 @@ private:
 };
 
 /// Asks the owner of a visited farm to be a friend.
-class InviteButton : public HudButton {
+class InviteButton : public RequestButton {
 public:
     InviteButton();
 
 private:
     void press() override;
-
-    RequestGuard request_{RequestGuard::AfterFailure::Release};
 };
 
 } // namespace tamblewick
