@@ -5,7 +5,7 @@
 #include "engine/display/TextField.h"
 
 #include <algorithm>
-#include <malloc.h>
+#include <cstdlib>
 
 namespace {
 
@@ -80,17 +80,39 @@ extern "C" void* malloc(std::size_t size) noexcept {
     return __libc_malloc(size);
 }
 
+// The allocator's own total drifts by kilobytes with how its blocks happen to be cut, so each block notes its size.
+namespace {
+
+struct alignas(std::max_align_t) Header {
+    std::int64_t size;
+};
+
+thread_local std::int64_t heldBytes = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    auto* header = static_cast<Header*>(malloc(sizeof(Header) + size));
+    if (!header)
+        throw std::bad_alloc();
+    heldBytes += header->size = static_cast<std::int64_t>(size);
+    return header + 1;
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    if (!block)
+        return;
+    Header* header = static_cast<Header*>(block) - 1;
+    heldBytes -= header->size;
+    free(header);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
 std::int64_t tamblewick::heapBytes() {
-    // The allocator counts the small blocks that it keeps at hand as used, so first make that stock full.
-    for (std::size_t size = 24; size <= 1032; size += 16) {
-        void* volatile blocks[7];
-        for (auto& block : blocks)
-            block = malloc(size);
-        for (auto& block : blocks)
-            free(block);
-    }
-    const auto heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    return heldBytes;
 }
 
 #endif

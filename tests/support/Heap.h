@@ -5,7 +5,7 @@
 
 namespace tamblewick {
 
-/// The bytes that the whole program holds now.
+/// The bytes held now: all of them under the sanitizer, and otherwise those of this thread's `new`.
 std::int64_t heapBytes();
 
 /// The frames in which no text on the stage changed, no clip got other frames, and nothing came or went.
