@@ -60,6 +60,17 @@ TEST_F(GatewaySocial, TwoPlayersFindInviteAcceptAndPart) {
     EXPECT_TRUE(ann().friends.empty() && bob().friends.empty());
 }
 
+TEST_F(GatewaySocial, AnInvitationThatTheClientShowsCanBeAcceptedOnceAfterItsDeletion) {
+    call(Routes::CREATPERSON, R"({"name": "Bob", "sex": 0})", "bob");
+    call(Routes::INVITEFRIEND, R"({"target": "1001", "data_id": 9})", "bob");
+    logIn();
+    call(Routes::LEAVEMESSAGE, deletion("1001", 9));
+    call(Routes::ACCEPTFRIEND, R"({"target": "1002", "data_id": 9})");
+    EXPECT_TRUE(bob().isFriend("1001"));
+    call(Routes::REMOVEFRIEND, R"({"target": "1001"})", "bob");
+    EXPECT_TRUE(refuses(Routes::ACCEPTFRIEND, R"({"target": "1002", "data_id": 9})"));
+}
+
 TEST_F(GatewaySocial, StrangersAreThoseWithAProfileWhoAreNoFriendsAndBuiltInOnesAccept) {
     const auto suggested = [&] {
         std::set<std::string> ids;

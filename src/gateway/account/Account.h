@@ -103,6 +103,8 @@ struct Account {
 
     std::vector<std::string> friends;
     std::vector<Message> board;
+    /// The writers of the invitations that the running client was given and has not accepted.
+    std::vector<std::string> inviters;
     std::map<std::string, double> helpTimes; ///< by the gameuid of the farm helped
     bool isVisiting = false;
 

@@ -22,7 +22,8 @@ STORED(Account::Factory, queue, finished, startTime, extraSlots, unlocked)
 STORED(Account::Order, goods, price, time)
 STORED(Account, gameuid, uid, isNew, name, sex, coin, gem, exp, love, items, farmExtensions, fieldExtensions, fields,
        decorations, ranches, animals, pets, factory, skill, skillTime, harvests, achievements, missions, order,
-       lastLogin, nextLoginReward, loginStreak, sharedOnDay, sharedAtLevel, friends, board, helpTimes, isVisiting)
+       lastLogin, nextLoginReward, loginStreak, sharedOnDay, sharedAtLevel, friends, board, inviters, helpTimes,
+       isVisiting)
 #undef STORED
 
 AccountStore::AccountStore(std::string path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {

@@ -96,7 +96,10 @@ Record invite(GatewayRequest& request) {
 Record accept(GatewayRequest& request) {
     auto& player = request.player;
     auto& inviter = request.other(request.text("target"));
-    refuseUnless(hasInvitation(player, inviter) || player.isFriend(inviter.gameuid), "there is no such invitation");
+    // The client may still show an invitation that a visitor has pruned, or whose deletion it has not heard of.
+    const bool wasShown = std::erase(player.inviters, inviter.gameuid) > 0;
+    refuseUnless(wasShown || hasInvitation(player, inviter) || player.isFriend(inviter.gameuid),
+                 "there is no such invitation");
     dropNotice(request, inviter);
     befriend(player, inviter);
     return {};

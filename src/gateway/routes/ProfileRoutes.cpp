@@ -11,8 +11,12 @@ Record logIn(GatewayRequest& request) {
     auto& player = request.player;
     player.lastLogin = request.now;
     player.isVisiting = false;
-    for (auto& message : player.board)
+    player.inviters.clear();
+    for (auto& message : player.board) {
         message.knownAs = message.id;
+        if (message.type == Configrations::MESSTYPE_INVITE)
+            player.inviters.push_back(message.writer);
+    }
     settleLoginStreak(player, request.now);
     return {{"user_account", accountRecord(player)},
             {"is_new", player.isNew},
