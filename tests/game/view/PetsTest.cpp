@@ -319,5 +319,29 @@ TEST_F(PetsTest, SkillsRiseOneRequestAtATimeUntilTheirHighestLevel) {
     expectSameBooks();
 }
 
+TEST_F(PetsTest, AScreenOpenedBeforeAnUpgradeIsAnsweredNeverChargesTheOldPrice) {
+    keep({}, 3);
+    server.hold();
+    for (int opening = 0; opening < 2; ++opening) {
+        DialogController::instance().showPanel(std::make_shared<PetInfoPanel>(), true);
+        screen().frames();
+        screen().tap(screen().findByText("×1"));
+    }
+    server.release();
+    settle();
+    EXPECT_EQ(server.sent(Routes::UPGRADEPETSKILL).size(), 1u);
+    ASSERT_TRUE(screen().findByText("×2"));
+
+    server.refuseNext(Routes::UPGRADEPETSKILL);
+    screen().tap(screen().findByText("×2"));
+    settle();
+    openPanel<PetInfoPanel>();
+    screen().frames();
+    screen().tap(screen().findByText("×2"));
+    settle();
+    EXPECT_EQ(food(), 0) << "a failure holds up no later purchase";
+    expectSameBooks();
+}
+
 } // namespace
 } // namespace tamblewick

@@ -14,7 +14,7 @@ constexpr double TAB_SIDE = 104;
 Ui<> petCatalogue(Axis tabAxis) {
     const auto pets = SpecController::instance().getGroup<PetSpec>("Pet");
     const auto tabs = listOf<PetTabRender>(ListLayout{tabAxis, {TAB_SIDE, TAB_SIDE}}.spaced(14), pets);
-    const auto pages = listOf<PetPanelRender>(ListLayout::pages().spaced(24), pets, std::make_shared<PetPurchases>());
+    const auto pages = listOf<PetPanelRender>(ListLayout::pages().spaced(24), pets);
     tabs->setSelectedIndex(0);
     pages->listen(tabs->selectionChanged,
                   [&pages = *pages](int index) { pages.scrollToPage(index, ListView::PAGE_THROW_SECONDS); });

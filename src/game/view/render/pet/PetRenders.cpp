@@ -18,6 +18,10 @@ namespace {
 constexpr double SKILL_WIDTH = 350;
 constexpr double LONE_SKILL_WIDTH = 520;
 
+RequestGuard& purchase() {
+    return AnimalController::instance().petPurchase;
+}
+
 /// Opens the quick shop for a player who has less.
 bool hasPetFood(std::int64_t count) {
     const bool hasEnough = localPlayer().getOwnedItem(Configrations::PET_FOOD_ITEMID).count >= count;
@@ -74,17 +78,14 @@ WidgetPtr PetPanelRender::skillRow() const {
     for (const OwnedItem& skill : parseItemList(data()->skills))
         skills.push_back({skill.itemid, entity});
     const auto layout = ListLayout::strip(skills.size() == 1 ? LONE_SKILL_WIDTH : SKILL_WIDTH).paged();
-    return listOf<PetSkillRender>(layout, std::move(skills), purchases_)
-        .grow(0)
-        .alignX(Align::Centre)
-        .height(entity ? 226 : 170);
+    return listOf<PetSkillRender>(layout, std::move(skills)).grow(0).alignX(Align::Centre).height(entity ? 226 : 170);
 }
 
 void PetPanelRender::buy() {
     const int cost = data()->petCost;
-    if (purchases_->request.isBusy() || !hasPetFood(cost))
+    if (purchase().isBusy() || !hasPetFood(cost))
         return;
-    CreatPetCommand{data()->item_id, purchases_->request.until([cost](const Value& record) {
+    CreatPetCommand{data()->item_id, purchase().until([cost](const Value& record) {
                         if (!AnimalController::adoptPet(record))
                             return;
                         payPetFood(cost);
@@ -92,9 +93,9 @@ void PetPanelRender::buy() {
                     })};
 }
 
-PetSkillRender::PetSkillRender(std::shared_ptr<PetPurchases> purchases) : purchases_(std::move(purchases)) {
+PetSkillRender::PetSkillRender() {
     setBackground(textureNamed(Skins::TILE));
-    listen(purchases_->skillRaised, [this](const std::string& id) {
+    listen(AnimalController::instance().petSkillRaised, [this](const std::string& id) {
         if (hasData() && data().skill_id == id)
             rebuild();
     });
@@ -120,21 +121,21 @@ WidgetPtr PetSkillRender::build() {
 }
 
 void PetSkillRender::upgrade(std::int64_t cost) {
-    if (cost <= 0 || purchases_->request.isBusy() || !hasPetFood(cost))
+    if (cost <= 0 || purchase().isBusy() || !hasPetFood(cost))
         return;
     const std::string petId = data().entity->item->item_id;
     const std::string skillId = data().skill_id;
-    const auto raise = [petId, skillId, cost, purchases = purchases_](const std::string& levels) {
+    const auto raise = [petId, skillId, cost](const std::string& levels) {
         if (levels.empty())
             return;
         payPetFood(cost);
         if (PetItem* pet = localPlayer().getPet(petId))
             pet->skillLevel = levels;
-        purchases->skillRaised.emit(skillId);
+        AnimalController::instance().petSkillRaised.emit(skillId);
         if (skillId == PetItem::NO_ADVERTS_SKILL)
             Configrations::instance().AD_BANNER = true;
     };
-    UpgradePetSkill{petId, skillId, purchases_->request.until(raise)};
+    UpgradePetSkill{petId, skillId, purchase().until(raise)};
 }
 
 } // namespace tamblewick

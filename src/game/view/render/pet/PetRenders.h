@@ -1,20 +1,11 @@
 #pragma once
 
 #include "engine/ui/DataList.h"
-#include "game/service/RequestGuard.h"
 
 namespace tamblewick {
 
 class PetEntity;
 struct PetSpec;
-
-/// What the pages and tiles of one pet screen share, since each of them is built anew whenever it comes into view.
-struct PetPurchases {
-    /// One for all, because they pay from the same pet food.
-    RequestGuard request;
-    /// Gives the id of a skill that has been raised.
-    Signal<std::string> skillRaised;
-};
 
 /// A tab of the pet screens.
 class PetTabRender : public ItemRenderer<const PetSpec*> {
@@ -24,15 +15,9 @@ class PetTabRender : public ItemRenderer<const PetSpec*> {
 
 /// The page of one kind of pet: its looks, its skills, and its price while the player has none.
 class PetPanelRender : public ItemRenderer<const PetSpec*> {
-public:
-    explicit PetPanelRender(std::shared_ptr<PetPurchases> purchases) : purchases_(std::move(purchases)) {}
-
-private:
     WidgetPtr build() override;
     WidgetPtr skillRow() const;
     void buy();
-
-    std::shared_ptr<PetPurchases> purchases_;
 };
 
 struct PetSkill {
@@ -44,13 +29,11 @@ struct PetSkill {
 /// One skill of a pet, with its level and the price of the next.
 class PetSkillRender : public ItemRenderer<PetSkill> {
 public:
-    explicit PetSkillRender(std::shared_ptr<PetPurchases> purchases);
+    PetSkillRender();
 
 private:
     WidgetPtr build() override;
     void upgrade(std::int64_t cost);
-
-    std::shared_ptr<PetPurchases> purchases_;
 };
 
 } // namespace tamblewick
