@@ -41,9 +41,10 @@ std::string TextInput::text() const {
 }
 
 void TextInput::setText(std::string_view text) {
-    text_.clear();
-    caret_ = 0;
-    insertText(text);
+    text_ = toCodePoints(text);
+    caret_ = text_.size();
+    composition_.clear();
+    edited();
 }
 
 void TextInput::setFrozen(bool frozen) {

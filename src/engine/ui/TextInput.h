@@ -23,7 +23,7 @@ public:
 
     /// Without an input method's unfinished composition.
     std::string text() const;
-    /// Keeps what the rules allow, and puts the caret at the end.
+    /// Takes the text whole, since the rules are for typing, and puts the caret at the end.
     void setText(std::string_view text);
     /// A frozen input takes neither the keyboard nor any typing.
     void setFrozen(bool frozen);

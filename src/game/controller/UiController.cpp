@@ -6,6 +6,7 @@
 #include "game/gameconfig/SystemDate.h"
 #include "game/view/Theme.h"
 #include "game/view/component/HudBars.h"
+#include "game/view/component/PlayerViews.h"
 #include "game/view/ui/EditToolsUI.h"
 #include "game/view/ui/FarmToolUI.h"
 #include "game/view/ui/FriendsList.h"
@@ -234,7 +235,7 @@ void UiController::configNameText() {
     auto& name = elements_->name;
     if (!name)
         name = layer_->addChild(createNameText());
-    name->setText(currentPlayer().name);
+    name->setText(plainName(currentPlayer().name));
     name->setVisible(true);
 }
 

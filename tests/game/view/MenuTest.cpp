@@ -230,7 +230,18 @@ TEST_F(Menu, LeavingOrConfirmingWhatThePlayerHasIsFree) {
     EXPECT_FALSE(isOpen<ProfileChangePanel>());
     EXPECT_THAT(server.routes(), IsEmpty());
     EXPECT_THAT(profileTexts(), Contains("Tess"));
+    EXPECT_TRUE(screen().findByTexture("boyIcon", screen().find<ProfilePanel>().get()));
     EXPECT_EQ(localPlayer().sex, 0);
+}
+
+TEST_F(Menu, ANameThatCouldNotBeTypedIsDrawnOnOneLineAndConfirmedForFree) {
+    openMenu([](Account& player) { player.name = "Tess of the\nlong meadow farm"; });
+    tapNamed("changeName");
+    confirm();
+    EXPECT_THAT(server.routes(), IsEmpty());
+    EXPECT_THAT(profileTexts(), Contains("Tess of the long meadow …"));
+    screen().back();
+    EXPECT_TRUE(screen().findByText("Tess of the long meadow …")) << "on the HUD";
 }
 
 TEST_F(Menu, TooFewGemsOpenTheStoreOverTheTypedName) {

@@ -13,7 +13,7 @@ FigureChooser::FigureChooser(int sex)
     editLayout().padding.bottom = 18;
     append(boy_);
     append(girl_);
-    choose(sex == Configrations::CHARACTER_BOY ? sex : Configrations::CHARACTER_GIRL);
+    choose(sex);
 }
 
 WidgetPtr FigureChooser::figure(const char* portrait, int sex) {

@@ -10,12 +10,11 @@ public:
     /// `CHARACTER_BOY`; any other figure is the girl.
     explicit FigureChooser(int sex);
 
-    /// `CHARACTER_BOY` or `CHARACTER_GIRL`.
     int sex() const { return sex_; }
+    void choose(int sex);
 
 private:
     WidgetPtr figure(const char* portrait, int sex);
-    void choose(int sex);
 
     WidgetPtr tick_;
     WidgetPtr boy_;

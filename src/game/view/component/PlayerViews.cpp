@@ -9,7 +9,8 @@
 namespace tamblewick {
 namespace {
 
-constexpr std::size_t LONGEST_NAME = 24;
+/// More than can be typed here, since a server may hold longer names.
+constexpr std::size_t LONGEST_NAME_SHOWN = 24;
 
 } // namespace
 
@@ -31,8 +32,12 @@ std::string plainLine(std::string_view text, std::size_t maxLength) {
     return toUtf8(line);
 }
 
+std::string plainName(std::string_view name) {
+    return plainLine(name, LONGEST_NAME_SHOWN);
+}
+
 Ui<Label> playerName(const SimplePlayer& player, double size, Colour colour) {
-    return deviceLabel(plainLine(player.name(), LONGEST_NAME), size, colour).height(1.5 * size);
+    return deviceLabel(plainName(player.name()), size, colour).height(1.5 * size);
 }
 
 Ui<> playerHead(const SimplePlayer& player, double side) {

@@ -12,6 +12,7 @@ Ui<> levelBadge(int level, double side = 48);
 
 /// What another player typed, made fit for a row: without line breaks, and cut off beyond so many characters.
 std::string plainLine(std::string_view text, std::size_t maxLength);
+std::string plainName(std::string_view name);
 Ui<Label> playerName(const SimplePlayer& player, double size = TextSize::BODY, Colour colour = Colours::INK);
 
 /// A player's head in its frame.

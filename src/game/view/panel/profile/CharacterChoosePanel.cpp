@@ -7,21 +7,32 @@
 
 namespace tamblewick {
 
-CharacterChoosePanel::CharacterChoosePanel() : ProfileChangePanel("shopTip04", Configrations::CHANGE_SEX_COST) {}
+CharacterChoosePanel::CharacterChoosePanel()
+    : ProfileChangePanel("shopTip04", Configrations::CHANGE_SEX_COST),
+      figures_(make<FigureChooser>(currentPlayer().sex)) {}
+
+int CharacterChoosePanel::selectType() const {
+    return figures_->sex();
+}
+
+void CharacterChoosePanel::close() {
+    figures_->choose(currentPlayer().sex);
+    ProfileChangePanel::close();
+}
 
 WidgetPtr CharacterChoosePanel::buildEditor() {
-    return make<FigureChooser>(currentPlayer().sex).as(figures_);
+    return figures_;
 }
 
 bool CharacterChoosePanel::isChanged() const {
-    return (figures_->sex() == Configrations::CHARACTER_BOY) != (currentPlayer().sex == Configrations::CHARACTER_BOY);
+    return selectType() != currentPlayer().sex;
 }
 
 void CharacterChoosePanel::send(Callback done) {
     figures_->setTouchable(false);
-    const int selectType = figures_->sex();
-    ChangeSexCommand{selectType, [selectType, done = std::move(done)] {
-                         localPlayer().sex = selectType;
+    const int sex = selectType();
+    ChangeSexCommand{sex, [sex, done = std::move(done)] {
+                         localPlayer().sex = sex;
                          done();
                      }};
 }

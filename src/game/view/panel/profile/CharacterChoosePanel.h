@@ -11,6 +11,11 @@ class CharacterChoosePanel : public ProfileChangePanel {
 public:
     CharacterChoosePanel();
 
+    /// The chosen figure; once the dialog has closed, the one that the player has.
+    int selectType() const;
+
+    void close() override;
+
 private:
     WidgetPtr buildEditor() override;
     bool isChanged() const override;

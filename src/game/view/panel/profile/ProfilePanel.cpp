@@ -2,6 +2,7 @@
 
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/view/component/PlayerViews.h"
 #include "game/view/panel/profile/CharacterChoosePanel.h"
 #include "game/view/panel/profile/TextInputPanel.h"
 
@@ -37,35 +38,42 @@ WidgetPtr currencies(const GamePlayer& player) {
 
 } // namespace
 
-template <class Change>
-Ui<Button> ProfilePanel::changeButton() {
-    return button(getString("change"), [this] {
+template <class Change, class Step>
+Ui<Button> ProfilePanel::changeButton(Step onComplete) {
+    return button(getString("change"), [this, onComplete] {
         const auto dialog = make<Change>();
-        listen(dialog->closed, [this] { showNameAndPortrait(); });
+        listen(dialog->closed, [onComplete, &change = *dialog] { onComplete(change); });
         append(dialog);
     });
 }
 
 void ProfilePanel::initialise() {
     const GamePlayer& player = localPlayer();
-    const auto nameRow = row({label(getString("farmname") + ":"),
-                              deviceLabel("", TextSize::LARGE).alignItems(Align::Start).grow().as(name_),
-                              changeButton<TextInputPanel>().named("changeName")});
+    const auto rename = changeButton<TextInputPanel>([this](const auto& dialog) { showName(dialog.currentText); });
+    const auto refigure =
+        changeButton<CharacterChoosePanel>([this](const auto& dialog) { showPortrait(dialog.selectType()); });
+    const auto nameRow =
+        row({label(getString("farmname") + ":"),
+             deviceLabel("", TextSize::LARGE).alignItems(Align::Start).grow().as(name_), rename.named("changeName")});
     const auto id = label("ID: " + player.gameuid, TextSize::SMALL).alignX(Align::Start);
     const auto figure = column({framed(Skins::PORTRAIT_FRAME, icon("boyIcon", 272).as(portrait_)),
-                                changeButton<CharacterChoosePanel>().alignX(Align::End).named("changeFigure")});
+                                refigure.alignX(Align::End).named("changeFigure")});
     setContent(
         column({
                    framed(Skins::WELL, column({nameRow.gap(14).fill(), id}).gap(0).fill()).padding(22, 14).fill(),
                    row({figure.gap(12), currencies(player)}).gap(20).fill().grow(),
                })
             .gap(14));
-    showNameAndPortrait();
+    showName(player.name);
+    showPortrait(player.sex);
 }
 
-void ProfilePanel::showNameAndPortrait() {
-    name_->setText(localPlayer().name);
-    portrait_->setTexture(textureNamed(localPlayer().sex == Configrations::CHARACTER_BOY ? "boyIcon" : "girlIcon"));
+void ProfilePanel::showName(const std::string& name) {
+    name_->setText(plainName(name));
+}
+
+void ProfilePanel::showPortrait(int currentSex) {
+    portrait_->setTexture(textureNamed(currentSex == Configrations::CHARACTER_BOY ? "boyIcon" : "girlIcon"));
 }
 
 } // namespace tamblewick

@@ -9,9 +9,11 @@ namespace tamblewick {
 class ProfilePanel : public Panel {
 private:
     void initialise() override;
-    template <class Change>
-    Ui<Button> changeButton();
-    void showNameAndPortrait();
+    /// Opens a dialog over the page, and runs a step with it when it is complete.
+    template <class Change, class Step>
+    Ui<Button> changeButton(Step onComplete);
+    void showName(const std::string& name);
+    void showPortrait(int currentSex);
 
     Ui<Label> name_;
     Ui<Picture> portrait_;

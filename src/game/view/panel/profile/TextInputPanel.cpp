@@ -10,6 +10,11 @@ namespace tamblewick {
 
 TextInputPanel::TextInputPanel() : ProfileChangePanel("shopTip02", Configrations::CHANGE_NAME_COST) {}
 
+void TextInputPanel::close() {
+    currentText = currentPlayer().name;
+    ProfileChangePanel::close();
+}
+
 WidgetPtr TextInputPanel::buildEditor() {
     input_ = textInput({.maxLength = Configrations::LONGEST_NAME}).minWidth(400);
     input_->setText(currentPlayer().name);

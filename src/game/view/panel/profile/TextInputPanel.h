@@ -11,6 +11,11 @@ class TextInputPanel : public ProfileChangePanel {
 public:
     TextInputPanel();
 
+    /// Once the dialog has closed, the name that the player has.
+    std::string currentText;
+
+    void close() override;
+
 private:
     WidgetPtr buildEditor() override;
     bool isChanged() const override;
