@@ -39,9 +39,13 @@ void StandAnimalEntity::creatSurface() {
     playMotion(Random::instance().next() < 0.5 ? "Eat" : "Stand");
 }
 
-void StandAnimalEntity::configPosition() {
+Point StandAnimalEntity::place() {
     const Map& map = Map::intance();
-    setPosition(map.iosToScene(12, 0).x, map.getBottomPoint().y);
+    return {map.iosToScene(12, 0).x, map.getBottomPoint().y};
+}
+
+void StandAnimalEntity::configPosition() {
+    setPosition(place());
 }
 
 double StandAnimalEntity::sceneIndex() const {

@@ -15,6 +15,8 @@ public:
 
     /// The offer of the lowest level that the player has not yet taken up; null when none is left.
     static std::shared_ptr<StandAnimalEntity> nextOfferFor(const GamePlayer& player);
+    /// Where in the scene it stands, outside the fence.
+    static Point place();
 
     double sceneIndex() const override;
     void configPosition() override;

@@ -4,7 +4,7 @@
 
 namespace tamblewick {
 
-/// What lies under every farm: grass, a mown lawn over the grid, the fence round it and a meadow beyond.
+/// What lies under every farm: grass, a mown lawn over the grid, the fence round it and the countryside beyond.
 class FarmGround : public Sprite {
 public:
     /// The grid must have been laid out for this scene.
