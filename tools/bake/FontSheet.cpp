@@ -148,14 +148,20 @@ void describeGlyphs(pugi::xml_node root, const std::vector<Glyph>& glyphs, const
 }
 
 void describeKerning(pugi::xml_node root, const std::vector<Glyph>& glyphs) {
+    const auto kern = [&](char32_t first, char32_t second, int amount) {
+        appendElement(root, "kerning", {{"first", int(first)}, {"second", int(second)}, {"amount", amount}});
+    };
+    // The game joins words with blanks, which Chinese does not write: after an ideograph one all but vanishes.
+    for (const Glyph& glyph : glyphs)
+        if (glyph.character >= firstWideCharacter)
+            kern(glyph.character, U' ', -fontSize / 4);
     for (const Glyph& first : glyphs)
         for (const Glyph& second : glyphs) {
             if (first.pen != second.pen || std::max(first.character, second.character) >= firstWideCharacter)
                 continue;
             // Rounded towards zero: swollen letters have less room to give.
             if (const int amount = int(first.pen->typeface.kerning(first.character, second.character)))
-                appendElement(root, "kerning",
-                              {{"first", int(first.character)}, {"second", int(second.character)}, {"amount", amount}});
+                kern(first.character, second.character, amount);
         }
 }
 
