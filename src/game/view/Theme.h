@@ -69,6 +69,7 @@ struct Skins {
     static constexpr const char* TILE = "PanelRenderSkin";
     static constexpr const char* BLUE_TILE = "iconBlueBackSkin";
     static constexpr const char* GREEN_TILE = "iconGreenBackSkin";
+    static constexpr const char* PADDOCK = "paddockSkin";
     static constexpr const char* TOOL_TILE = "toolBackSkin";
     static constexpr const char* EDIT_TILE = "editButtonSkin";
     static constexpr const char* TIP = "whitePanelSkin";

@@ -40,6 +40,19 @@ Ui<Label> deviceLabel(std::string text, double size, Colour colour) {
     return make<Label>(std::move(text), deviceFont(size, colour));
 }
 
+Ui<Label> plated(const Ui<Label>& text) {
+    TextFormat format = text->format();
+    format.outline.reset();
+    text->setFormat(format);
+    return text.background(textureNamed(format.colour == Colours::RED ? Skins::INPUT : Skins::TIMER)).padding(9, 1);
+}
+
+Ui<Label> tileName(std::string text, double size) {
+    TextFormat format = gameFont(size);
+    format.outline = Colours::WHITE;
+    return make<Label>(std::move(text), format).alignY(Align::Start);
+}
+
 std::string timesText(std::int64_t count) {
     return "×" + std::to_string(count);
 }
@@ -77,6 +90,12 @@ Ui<> framed(std::string_view skin, const WidgetPtr& content) {
 
 Ui<> titlePlate(const WidgetPtr& title) {
     return framed(Skins::TITLE, title).padding({32, 8, 32, 12}).minWidth(260).minHeight(66);
+}
+
+Ui<> emptyNote(std::string_view texture, std::string_view key) {
+    const auto sign = icon(texture, 150);
+    sign->setAlpha(0.7);
+    return column({sign, label(getString(key), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(620)}).gap(16);
 }
 
 Ui<> speechRow(std::string_view portrait, std::string text) {

@@ -20,6 +20,10 @@ TextFormat deviceFont(double size = TextSize::BODY, Colour colour = Colours::INK
 
 Ui<Label> label(std::string text, double size = TextSize::BODY, Colour colour = Colours::INK);
 Ui<Label> deviceLabel(std::string text, double size = TextSize::BODY, Colour colour = Colours::INK);
+/// A short text in a bright colour, on a plate that sets it off: a white one for red, a dark one for any other.
+Ui<Label> plated(const Ui<Label>& text);
+/// A name that may reach over the picture on its tile.
+Ui<Label> tileName(std::string text, double size);
 /// "×" and the count.
 std::string timesText(std::int64_t count);
 
@@ -39,6 +43,8 @@ Ui<> iconCount(const WidgetPtr& picture, std::int64_t count, Colour colour = Col
 Ui<> framed(std::string_view skin, const WidgetPtr& content);
 /// The ribbon that carries a screen's title.
 Ui<> titlePlate(const WidgetPtr& title);
+/// What stands in place of a list without items: a pale picture above the text of a language key.
+Ui<> emptyNote(std::string_view texture, std::string_view key);
 /// A portrait with a speech bubble beside it. It takes no touches.
 Ui<> speechRow(std::string_view portrait, std::string text);
 

@@ -10,10 +10,9 @@ constexpr Milliseconds ONE_TURN = 30000;
 
 } // namespace
 
-Sunburst::Sunburst(double diameter, double alpha) : rays_(add<Image>(textureNamed("raysIcon"))) {
+Sunburst::Sunburst(std::string_view texture, double diameter) : rays_(add<Image>(textureNamed(texture))) {
     rays_->setSize({diameter, diameter});
     rays_->alignPivot();
-    rays_->setAlpha(alpha);
     rays_->setScale(0.2);
     rays_->tween({.seconds = 0.5, .easing = Easing::EaseOut, .scale = 1});
     setTouchable(false);
@@ -29,7 +28,7 @@ void Sunburst::enterFrame() {
 }
 
 Ui<> radiant(const WidgetPtr& prize, double diameter) {
-    return stack({make<Sunburst>(diameter, 1.0), prize});
+    return stack({make<Sunburst>("raysIcon", diameter), prize});
 }
 
 } // namespace tamblewick

@@ -9,7 +9,7 @@ class Image;
 /// Rays that turn slowly about the middle of its box. They take no room in a layout, and no touches.
 class Sunburst : public Widget {
 public:
-    Sunburst(double diameter, double alpha);
+    Sunburst(std::string_view texture, double diameter);
 
 private:
     void arrangeContent(const Rect& area) override;

@@ -77,7 +77,7 @@ void Dialog::initialise() {
 
     append(makeBackdrop());
     if (style_.hasRays)
-        append(make<Sunburst>(1.5 * view.width, 0.55));
+        append(make<Sunburst>("sunburstIcon", 1.4 * view.width));
     append(stack({box_}).padding(MARGIN));
     setTitle(style_.title);
     rebuild();

@@ -48,7 +48,7 @@ void showHarvestAnimation(const std::vector<OwnedItem>& addItems, int addExp) {
 FactoryPanel::FactoryPanel() {
     formulaList_ =
         listOf<FormulaRender>(ListLayout::strip(FormulaRender::WIDTH).paged(), {}, std::make_shared<PendingAdds>());
-    emptyNote_ = label(getString("nothingToMake"), TextSize::LARGE).wrapped().maxWidth(720);
+    emptyNote_ = emptyNote("reapIcon", "nothingToMake");
     const auto tabs = tabBar({getString("package"), getString("special"), getString("enough")}, [this](int index) {
         currentTabIndex_ = static_cast<Tab>(index);
         refreshFormulaList();

@@ -19,7 +19,7 @@ bool isListed(const OwnedItem& entry) {
 
 void PackagePanel::initialise() {
     grid_ = listOf<PackageListRender>(ListLayout::tiles(PackageListRender::WIDTH, PackageListRender::HEIGHT).paged());
-    emptyNote_ = label(getString("emptyPackage"), TextSize::LARGE, Colours::FADED_INK).wrapped().maxWidth(720);
+    emptyNote_ = emptyNote("packageIcon", "emptyPackage");
     setContent(framed(Skins::WELL, stack({grid_, emptyNote_}).fill()).padding(9));
     append(pageIndicator(grid_).floating(Align::Centre, Align::End).offset(0, 7));
 

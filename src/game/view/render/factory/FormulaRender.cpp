@@ -26,8 +26,8 @@ WidgetPtr productRow(const OwnedItem& product) {
 }
 
 WidgetPtr workTimeRow(double seconds) {
-    const auto time = label(SystemDate::getSTimeLeftString(seconds), TextSize::BODY, Colours::GREEN);
-    return row({downArrow(28), icon("skillTimeIcon", 28), time});
+    const auto time = label(SystemDate::getSTimeLeftString(seconds), TextSize::SMALL, Colours::GREEN);
+    return row({downArrow(28), icon("skillTimeIcon", 28), plated(time)}).gap(5);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ WidgetPtr MissionRender::build() {
     tick_ = icon("okIcon", 52).floating(Align::End, Align::End).offset(-12, -14);
     showReady(mission.timeLeft() > 0 && localPlayer().hasItems(parseItemList(mission.need)));
 
-    const auto portrait = picture(mission.iconName()).size(104, 150);
-    const auto request = row({portrait, requestRows(mission.need, RequestDetail::Brief)});
+    const auto portrait = picture(mission.iconName()).size(96, 150);
+    const auto request = row({portrait, requestRows(mission.need, RequestDetail::Brief)}).gap(2);
     return column({request.grow(), missionRewards(mission, 38), countdown, tick_}).gap(4).padding({10, 16, 12, 18});
 }
 

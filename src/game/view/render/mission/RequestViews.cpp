@@ -11,11 +11,12 @@ WidgetPtr requestRow(const OwnedItem& request, RequestDetail detail) {
     const int held = localPlayer().getOwnedItem(request.itemid).count;
     const bool isMet = held >= request.count;
     const auto picture = itemIcon(request.itemid, 52);
-    const auto counts = row({label(std::to_string(held), TextSize::BODY, isMet ? Colours::GREEN : Colours::RED),
-                             label(" /" + std::to_string(request.count))})
-                            .gap(0);
+    const auto counts =
+        row({plated(label(std::to_string(held), TextSize::BODY, isMet ? Colours::GREEN : Colours::RED)).minWidth(44),
+             label(" /" + std::to_string(request.count))})
+            .gap(0);
     if (detail == RequestDetail::Brief)
-        return row({picture, counts}).justify(Align::Start);
+        return row({picture, counts}).gap(4).justify(Align::Start);
     const auto name = label(itemName(request.itemid)).alignItems(Align::Start).grow();
     return row({picture, name, counts, stack({when(isMet, icon("okIcon", 40))}).size(40, 40)}).gap(14);
 }
@@ -42,12 +43,11 @@ Ui<> missionRewards(const MissionData& mission, double iconSide) {
 }
 
 Ui<CountdownLabel> missionCountdown(const MissionData& mission, Colour colour) {
-    const bool stands = mission.timeLeft() > 0;
-    TextFormat format = gameFont(TextSize::BODY, stands ? colour : Colours::RED);
-    format.outline.reset(); // the plate does its work
+    const TextFormat format = gameFont(TextSize::BODY, mission.timeLeft() > 0 ? colour : Colours::RED);
     const auto countdown = make<CountdownLabel>(
         format, [mission] { return mission.timeLeft(); }, SystemDate::getHTimeLeftString);
-    return countdown.background(textureNamed(stands ? Skins::TIMER : Skins::INPUT)).padding(18, 4);
+    plated(countdown).padding(18, 4);
+    return countdown;
 }
 
 } // namespace tamblewick

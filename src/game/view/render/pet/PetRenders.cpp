@@ -66,10 +66,11 @@ void PetTabRender::showSelected(bool selected) {
 WidgetPtr PetPanelRender::build() {
     const PetSpec& pet = *data();
     const auto animations = row({animation(pet, "LDown"), animation(pet, "Eat"), animation(pet, "Stand")}).gap(36);
-    const auto looks = framed(Skins::GREEN_TILE, column({label(pet.cname(), TextSize::LARGE), animations}).gap(0));
+    const auto looks =
+        framed(Skins::PADDOCK, column({label(pet.cname(), TextSize::TITLE), spacer(), animations}).gap(0).fill());
     const auto price = offerRow(getString("buy") + " " + getString("cost") + ":", pet.petCost, [this] { buy(); });
     return column(
-        {looks.padding({14, 6, 14, 12}).fill().grow(), skillRow(), when(!localPlayer().hasPet(pet.item_id), price)});
+        {looks.padding({14, 14, 14, 10}).fill().grow(), skillRow(), when(!localPlayer().hasPet(pet.item_id), price)});
 }
 
 WidgetPtr PetPanelRender::skillRow() const {

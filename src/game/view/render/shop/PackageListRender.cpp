@@ -10,7 +10,7 @@ WidgetPtr PackageListRender::build() {
     const int count = localPlayer().getOwnedItem(id).count;
     return stack({
         itemIcon(id, 0.8 * HEIGHT).padding(8).alignY(Align::End),
-        label(itemName(id), TextSize::TINY).padding({7, 7, 7, 0}).alignY(Align::Start),
+        tileName(itemName(id), TextSize::TINY).wrapped().padding({3, 6, 3, 0}).maxHeight(44),
         label(timesText(count), TextSize::SMALL, Colours::WHITE).padding(8, 5).align(Align::End, Align::End),
     });
 }

@@ -40,10 +40,8 @@ WidgetPtr ToolItemRender::build() {
     else
         state = label(timesText(count), TextSize::BODY, Colours::WHITE).padding(8, 4).align(Align::End, Align::End);
 
-    const auto crop = icon(iconOf(seed), 0.8 * std::min(tileSize_.width, tileSize_.height));
-    TextFormat overIcon = gameFont(TextSize::SMALL);
-    overIcon.outline = Colours::WHITE;
-    const auto name = make<Label>(seed.cname(), overIcon).padding(6, 2).alignY(Align::Start);
+    const auto crop = icon(iconOf(seed), 0.8 * std::min(tileSize_.width, tileSize_.height)).offset(0, 9);
+    const auto name = tileName(seed.cname(), TextSize::SMALL).padding(6, 4);
     const auto face = stack({crop, name, state}).fill().greyed(isLocked(seed));
     return framed(Skins::TILE, face).padding(0);
 }
