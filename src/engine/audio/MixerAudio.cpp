@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace tamblewick {
@@ -17,7 +18,7 @@ constexpr int BUFFER_SAMPLES = 1024;
 constexpr int EFFECT_CHANNELS = 32;
 
 int mixerVolume(double volume) {
-    return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
 /// Held here because the mixer, when told to close a stream, forgets to after a damaged clip.

@@ -189,7 +189,7 @@ std::string deviceLanguage() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (!locales || !locales->language)
         return "en";
-    const std::string language = locales->language;
+    std::string language = locales->language;
     const std::string_view country = locales->country ? locales->country : "";
     if (language != "zh")
         return language;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <ranges>
 
 namespace tamblewick {
 
@@ -15,6 +14,7 @@ Sprite::~Sprite() {
         child->parent_ = nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller may hand in an entry of the list that it leaves.
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     assert(child && !isWithin(*child));
     if (child->parent_)
@@ -58,9 +58,9 @@ void Sprite::removeChildren() {
 void Sprite::disposeChildren() {
     const auto alive = keepAlive();
     const Children children = children_;
-    for (const auto& child : std::views::reverse(children))
-        if (child->parent_ == this)
-            child->dispose();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->parent_ == this)
+            (*child)->dispose();
 }
 
 void Sprite::dispose() {
@@ -115,10 +115,12 @@ void Sprite::draw(Renderer& renderer) const {
 DisplayObject* Sprite::pick(Point local, bool forTouch) {
     if (clip_ && !clip_->contains(local))
         return nullptr;
-    for (const auto& child : std::views::reverse(children_))
-        if (child->visible_ && (child->touchable_ || !forTouch))
-            if (DisplayObject* hit = child->pick(child->transform().inverted().apply(local), forTouch))
+    for (auto each = children_.rbegin(); each != children_.rend(); ++each) {
+        DisplayObject& child = **each;
+        if (child.visible_ && (child.touchable_ || !forTouch))
+            if (DisplayObject* hit = child.pick(child.transform().inverted().apply(local), forTouch))
                 return touchGroup_ ? this : hit;
+    }
     return forTouch && touchArea_ && touchArea_->contains(local) ? this : nullptr;
 }
 

@@ -72,22 +72,22 @@ Setting fitInto(Paragraphs& text, const TextFormat& format, Size room) {
 
 } // namespace
 
-TextLayout::TextLayout(std::string_view string, const TextFormat& format, Size room, AutoSize autoSize) : box(room) {
+TextLayout::TextLayout(std::string_view text, const TextFormat& format, Size room, AutoSize autoSize) : box(room) {
     if (autoSize != AutoSize::None)
         room.height = UNLIMITED;
     if (autoSize == AutoSize::Both && !(format.wrap && room.width > 0))
         room.width = UNLIMITED;
 
-    Paragraphs text(string, format);
-    const Setting setting = fitInto(text, format, room);
+    Paragraphs paragraphs(text, format);
+    const Setting setting = fitInto(paragraphs, format, room);
     const Size extent = setting.extent();
     if (autoSize != AutoSize::None)
         box.height = extent.height;
     if (autoSize == AutoSize::Both)
         box.width = extent.width;
-    font = text.font();
-    if (!string.empty())
-        fit = {setting.size / std::max(1.0, format.size), setting.cut || text.isAbridged(),
+    font = paragraphs.font();
+    if (!text.empty())
+        fit = {setting.size / std::max(1.0, format.size), setting.cut || paragraphs.isAbridged(),
                !font && !format.font.empty()};
     bounds = {(box.width - extent.width) * shareBefore(format.hAlign),
               (box.height - extent.height) * shareBefore(format.vAlign), extent.width, extent.height};
@@ -98,7 +98,7 @@ TextLayout::TextLayout(std::string_view string, const TextFormat& format, Size r
     for (const auto& line : setting.lines.lines) {
         const double width = line.width * setting.size;
         if (width > 0)
-            place(text, line, shrunk,
+            place(paragraphs, line, shrunk,
                   {(box.width - width) * shareBefore(format.hAlign), y, width, setting.size * LINE_PITCH});
         y += setting.size * LINE_PITCH;
     }

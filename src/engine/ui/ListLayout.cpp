@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace tamblewick {
 namespace {
@@ -43,9 +42,15 @@ Rect ListGeometry::slot(int index) const {
 
 std::pair<int, int> ListGeometry::visibleRange(double offset) const {
     const auto firstItemFrom = [&](double start) {
-        const auto lines = std::views::iota(0, lines_);
-        const auto line = std::ranges::partition_point(lines, [&](int each) { return lineStart(each) < start; });
-        return std::min(count_, static_cast<int>(line - lines.begin()) * lanes_);
+        // By halving, since this runs in every frame of a scroll and a list may be long.
+        int first = 0;
+        for (int end = lines_; first < end;) {
+            if (const int middle = first + (end - first) / 2; lineStart(middle) < start)
+                first = middle + 1;
+            else
+                end = middle;
+        }
+        return std::min(count_, first * lanes_);
     };
     return {firstItemFrom(offset - itemLength_ + ROUNDING_SLACK),
             firstItemFrom(offset + orientation_.along(view_) - ROUNDING_SLACK)};

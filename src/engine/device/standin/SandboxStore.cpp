@@ -58,12 +58,13 @@ void SandboxStore::purchase(const std::string& productId) {
                                    .details = {"In-app purchase", product->id},
                                    .notice = "This is a test purchase. No money is taken.",
                                    .confirm = "Buy"};
-    Runtime::instance().overlay().add<SystemSheet>(texts, guard([this, productId](bool confirmed) {
-                                                       if (confirmed)
-                                                           sell(productId);
-                                                       else
-                                                           purchaseFailed.emit();
-                                                   }));
+    const auto onAnswer = [this, productId](bool confirmed) {
+        if (confirmed)
+            sell(productId);
+        else
+            purchaseFailed.emit();
+    };
+    Runtime::instance().overlay().add<SystemSheet>(texts, guard(onAnswer));
 }
 
 void SandboxStore::reportQueue() {
