@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Files.h"
-#include "game/model/gameSpec/SpecController.h"
+#include "engine/core/Numbers.h"
+#include "gateway/server/GameData.h"
 #include "gateway/server/Gateway.h"
 #include "support/LateFarm.h"
 
@@ -22,14 +22,8 @@ public:
     std::string answer(std::string_view request) { return gateway_.answer(request); }
 
 private:
-    static SpecController loadSpecs() {
-        SpecController specs;
-        specs.initXml(readFile(programFolder() + "/assets/xml/game.xml").value());
-        return specs;
-    }
-
     SeededRandom dice_{2};
-    SpecController specs_ = loadSpecs();
+    SpecController specs_ = loadGameData();
     Gateway gateway_;
 };
 

@@ -1,6 +1,5 @@
-#include "engine/core/Files.h"
 #include "game/gameconfig/Settings.h"
-#include "game/model/gameSpec/SpecController.h"
+#include "gateway/server/GameData.h"
 #include "gateway/server/Gateway.h"
 #include "gateway/server/GatewayServer.h"
 
@@ -9,16 +8,6 @@
 
 namespace tamblewick {
 namespace {
-
-SpecController loadSpecs() {
-    const auto path = programFolder() + "/assets/xml/game.xml";
-    const auto text = readFile(path);
-    if (!text)
-        throw FileError("The game data " + path + " cannot be read. Build the target \"assets\".");
-    SpecController specs;
-    specs.initXml(*text);
-    return specs;
-}
 
 void serveUntilStopped(const std::string& settingsPath, const std::string& databasePath) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -29,7 +18,7 @@ void serveUntilStopped(const std::string& settingsPath, const std::string& datab
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const auto settings = Settings::load(settingsPath);
-    const auto specs = loadSpecs();
+    const auto specs = loadGameData();
     const SystemClock clock;
     SeededRandom random;
     Gateway gateway(clock, random, specs, settings.signingKey, databasePath);

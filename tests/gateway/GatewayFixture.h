@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/remoting/Packet.h"
 #include "engine/remoting/Signature.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/Routes.h"
-#include "game/model/gameSpec/SpecController.h"
+#include "gateway/server/GameData.h"
 #include "gateway/server/Gateway.h"
 #include "support/ScriptedRandom.h"
 #include "support/TraceLog.h"
@@ -78,16 +77,10 @@ protected:
     TraceLog traces;
     ManualClock clock;
     ScriptedRandom random;
-    SpecController specs = gameData();
+    SpecController specs = loadGameData();
     Gateway gateway{clock, random, specs, TEST_KEY, ":memory:"};
 
 private:
-    static SpecController gameData() {
-        SpecController specs;
-        specs.initXml(readFile(programFolder() + "/assets/xml/game.xml").value());
-        return specs;
-    }
-
     Value attempt(const std::string& route, const Value& fields, const std::string& uid) {
         return send(signedCall(uid, route, fields.isText() ? json(fields.toText()) : fields));
     }

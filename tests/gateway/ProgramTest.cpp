@@ -1,4 +1,5 @@
 #include "GatewayFixture.h"
+#include "engine/core/Files.h"
 #include "engine/remoting/CurlHttpClient.h"
 #include "game/gameconfig/Settings.h"
 #include "gateway/server/GatewayServer.h"

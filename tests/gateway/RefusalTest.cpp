@@ -25,6 +25,7 @@ TEST_F(GatewayRefusal, OfABadEnvelope) {
         {"no record", encodeCall({Routes::REMOTE_METHOD, 5})},
         {"another method", encodeCall({"Other.method", decodeCall(sound)->argument})},
         {"another's gameuid", signedCall("ann", Routes::LOGIN, Record{{"gameuid", "1002"}})},
+        {"another's gameuid in a ping", signedCall("ann", Routes::UPDATEACTIONS, Record{{"gameuid", "1002"}})},
         {"a gameuid without an account", signedCall("cy", Routes::LOGIN, Record{{"gameuid", "1001"}})},
         {"never logged in", signedCall("cy", Routes::BUYITEM, purchase)},
         {"a built-in farmer's empty uid", signedCall("", Routes::LOGIN, {})},

@@ -1,21 +1,13 @@
 #include "support/PlayFixture.h"
 
-#include "engine/core/Files.h"
 #include "engine/remoting/Packet.h"
 #include "game/model/entity/PetItem.h"
+#include "gateway/server/GameData.h"
 #include "support/Books.h"
 
 namespace tamblewick {
-namespace {
 
-const SpecController& loaded(SpecController& specs) {
-    specs.initXml(readFile(programFolder() + "/assets/xml/game.xml").value());
-    return specs;
-}
-
-} // namespace
-
-PlayFixture::PlayFixture() : gateway(clock, dice, loaded(specs), SIGNING_KEY, ":memory:") {}
+PlayFixture::PlayFixture() : specs(loadGameData()), gateway(clock, dice, specs, SIGNING_KEY, ":memory:") {}
 
 PlayFixture::~PlayFixture() {
     quit();

@@ -4,6 +4,7 @@ namespace tamblewick {
 namespace {
 
 constexpr std::size_t LONGEST_MESSAGE = 100;
+constexpr std::size_t MOST_DELETED = 10'000;
 // Every client prunes the board that it shows: what is older than this, and all but so many messages and notices.
 constexpr double KEPT_SECONDS = 5 * GatewayRequest::DAY;
 constexpr int KEPT_OF_A_KIND = 20;
@@ -38,7 +39,7 @@ void erase(GatewayRequest& request, const RequestFields& fields) {
 }
 
 Record updateBoard(GatewayRequest& request) {
-    for (const auto& entry : request.list("delMes", 10'000))
+    for (const auto& entry : request.list("delMes", MOST_DELETED))
         erase(request, RequestFields(entry));
     for (const auto& entry : request.list("addMes", 1))
         write(request, RequestFields(entry));

@@ -8,6 +8,10 @@ namespace {
 constexpr const char* WEED = "51000";
 constexpr int MOST_WEEDS = 12;
 
+bool isSpecialGood(const ItemSpec& item) {
+    return item.number() / 1000 == 26;
+}
+
 Record extendFarm(GatewayRequest& request) {
     request.buyExtension(Configrations::EXTEND_FARM, request.player.farmExtensions);
     return {};
@@ -57,8 +61,7 @@ OwnedItem findUnder(GatewayRequest& request, const ItemSpec& dug) {
     case PetFood:
         return {Configrations::PET_FOOD_ITEMID, 1 + worth / 50};
     case SpecialGood:
-        return anyOf(
-            request, "Item", [](auto& item) { return item.number() / 1000 == 26; }, coins);
+        return anyOf(request, "Item", isSpecialGood, coins);
     case Sapling:
         return anyOf(
             request, "Crop", [&](auto& crop) { return crop.type == "Tree" && crop.level <= level; }, coins);

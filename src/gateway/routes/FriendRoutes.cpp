@@ -7,6 +7,7 @@ namespace tamblewick {
 namespace {
 
 constexpr std::size_t STRANGERS_SUGGESTED = 5;
+constexpr std::size_t MOST_LOOKED_UP = 10'000;
 constexpr std::size_t FIELDS_HELPED = 5;
 constexpr int LOVE_FOR_HELP = 2;
 
@@ -71,7 +72,7 @@ Record suggestStrangers(GatewayRequest& request) {
 Record lookUp(GatewayRequest& request) {
     std::set<std::string> asked;
     List summaries;
-    for (const auto& id : request.list("friends", 10'000)) {
+    for (const auto& id : request.list("friends", MOST_LOOKED_UP)) {
         if (!asked.insert(id.toText()).second)
             continue;
         if (const auto account = request.store.find(id.toText()))

@@ -5,9 +5,12 @@
 #include "gateway/account/Farms.h"
 #include "gateway/routes/RouteTable.h"
 
+#include <cmath>
+
 namespace tamblewick {
 namespace {
 
+/// The "__code" of an answer. `Broken` is the gateway's own fault, such as a database that cannot be written.
 enum Code { Done, Refused, Broken };
 
 RouteTable allRoutes() {
@@ -56,18 +59,21 @@ Record Gateway::carryOut(const Value& fields, double now) {
     static const RouteTable routes = allRoutes();
     const RequestFields envelope(fields);
     const auto name = envelope.text("commandName");
+    const auto uid = fields["uid"].toText();
+    auto player = store_.findByUid(uid);
+    // What is sent before the first login of a run has been answered carries no gameuid.
+    refuseUnless(fields["gameuid"].isNull() || (player && fields["gameuid"] == player->gameuid),
+                 "that is not the user's gameuid");
     // The analytics ping may come before the first login, and nothing is kept of it.
     if (name == Routes::UPDATEACTIONS)
         return {};
+
     const auto route = routes.find(name);
     refuseUnless(route != routes.end(), "there is no such route");
-
-    const auto uid = envelope.text("uid");
-    refuseUnless(!uid.empty(), "the user id is empty");
-    auto player = name == Routes::LOGIN ? findOrCreate(uid) : store_.findByUid(uid);
+    refuseUnless(!envelope.text("uid").empty(), "the user id is empty");
+    if (!player && name == Routes::LOGIN)
+        player = findOrCreate(uid);
     refuseUnless(player.has_value(), "that user has never logged in");
-    // What is sent before the first login of a run has been answered carries no gameuid.
-    refuseUnless(fields["gameuid"].isNull() || fields["gameuid"] == player->gameuid, "that is not the user's gameuid");
 
     GatewayRequest request(fields, *player, store_, specs_, random_, now);
     Record answer = route->second(request);
@@ -91,7 +97,7 @@ void Gateway::save(const Account& account) {
 }
 
 double Gateway::serverTime() const {
-    return static_cast<double>(clock_.calendarTime() / 1000);
+    return std::floor(static_cast<double>(clock_.calendarTime()) / 1000);
 }
 
 Account Gateway::findOrCreate(const std::string& uid) {
