@@ -33,11 +33,11 @@ GameFixture::~GameFixture() {
 void GameFixture::launch() {
     quit();
     stage_ = std::make_unique<TestStage>(TestStageOptions{.screenSize = screenSize,
-                                                          .http = &server,
+                                                          .http = &connection(),
                                                           .clock = &clock,
                                                           .deviceLanguage = language,
-                                                          .homeFolder = home.path()});
-    const Settings settings{.gatewayHost = "127.0.0.1:1", .signingKey = SIGNING_KEY, .userId = userId};
+                                                          .homeFolder = home.path(), .seed = seed});
+    const Settings settings{.gatewayHost = gatewayHost, .signingKey = SIGNING_KEY, .userId = userId};
     if (onPhone || screenSize != Devices::DESKTOP)
         entry_ = std::make_unique<Marnolt_andriod>(stage_->runtime(), settings, makePhone());
     else

@@ -30,6 +30,9 @@ protected:
     // What to set before `launch` or `logIn`.
     std::string userId = "device-7";
     std::string language = "en";
+    std::string gatewayHost = "127.0.0.1:1";
+    /// Of the client's random numbers.
+    std::uint64_t seed = 1;
     /// Any size but the desktop's means the phone entry.
     Size screenSize{1024, 768};
     /// Asks for the phone entry at the desktop's size too.
@@ -67,6 +70,8 @@ protected:
     /// The names of the sound effects so far.
     std::vector<std::string> sounds();
 
+    /// What the client posts its requests to.
+    virtual HttpClient& connection() { return server; }
     /// The phone entry's phone.
     virtual Phone makePhone();
     /// The body of the response to a request that is not scripted.
