@@ -1,11 +1,17 @@
 #include "support/GameFixture.h"
 
 #include "engine/remoting/Packet.h"
+#include "engine/ui/TextInput.h"
 #include "game/Devices.h"
 #include "game/Marnolt_andriod.h"
 #include "game/StandInPhone.h"
 #include "game/builtin/BuiltinAssets.h"
+#include "game/model/avatar/Map.h"
 #include "game/service/OperationManager.h"
+#include "game/view/FarmScene.h"
+#include "game/view/render/menu/MenuListRender.h"
+#include "game/view/render/tool/EditToolsRender.h"
+#include "game/view/ui/EditToolsUI.h"
 
 #include <filesystem>
 
@@ -59,10 +65,7 @@ void GameFixture::logIn(const Record& fields) {
     for (int frame = 0; frame < PATIENCE_IN_FRAMES && !game().localPlayer; ++frame)
         screen().frames();
     ASSERT_TRUE(game().localPlayer) << "the login did not succeed";
-    settle();
-    screen().skip(1000);
-    screen().skip(2100);
-    settle();
+    arrive();
     server.requests.clear();
 }
 
@@ -85,9 +88,41 @@ void GameFixture::flush() {
     settle();
 }
 
+void GameFixture::arrive() {
+    settle();
+    screen().skip(1000);
+    screen().skip(2100);
+    settle();
+}
+
+Point GameFixture::at(int x, int y) {
+    return farm().localToGlobal(Map::intance().iosToScene(x + 0.5, y + 0.5));
+}
+
 void GameFixture::tapText(std::string_view key) {
     SCOPED_TRACE(key);
     screen().tap(screen().findByText(getString(key)));
+}
+
+void GameFixture::tapNamed(std::string_view name) {
+    SCOPED_TRACE(name);
+    screen().tap(screen().findByName(name));
+}
+
+void GameFixture::tapTab(std::string_view page) {
+    screen().tap(screen().findWhere<MenuListRender>([&](const auto& tab) { return tab.data() == page; }));
+    screen().advance(500);
+    settle();
+}
+
+void GameFixture::useToolbar(std::string_view icon) {
+    tap<EditToolsRender>();
+    screen().tap(screen().findByTexture(icon, screen().find<EditToolsUI>().get()));
+}
+
+void GameFixture::write(std::string_view text) {
+    tap<TextInput>();
+    screen().type(text);
 }
 
 std::vector<std::string> GameFixture::sounds() {

@@ -54,13 +54,46 @@ protected:
     void settle();
     /// Lets the batch of farm actions leave and be answered.
     void flush();
+    /// Waits until the farm that was asked for stands, and the clouds are gone.
+    void arrive();
     /// The server second now.
     int now() const { return static_cast<int>(clock.calendarTime() / 1000); }
 
     TestStage& screen() { return *stage_; }
     static GameController& game() { return GameController::instance(); }
+    static FarmScene& farm() { return *game().currentFarm; }
+    /// The middle of a tile, on the screen.
+    static Point at(int x, int y);
+
+    /// The row of that kind which shows the text, or null.
+    template <class Row>
+    std::shared_ptr<Row> rowWith(std::string_view text) {
+        return screen().findWhere<Row>([&](Row& row) { return screen().findByText(text, &row) != nullptr; });
+    }
+
+    /// Taps the topmost control of that kind.
+    template <class Control>
+    void tap() {
+        screen().tap(screen().find<Control>());
+    }
     /// Taps the topmost text of this language key.
     void tapText(std::string_view key);
+    void tapNamed(std::string_view name);
+    /// Taps the button with this caption, or the cross, in the row that shows the text.
+    template <class Row>
+    void tapInRow(std::string_view text, std::string_view caption = "") {
+        const auto row = rowWith<Row>(text);
+        ASSERT_TRUE(row) << "no row shows " << text;
+        screen().tap(caption.empty() ? screen().findByName("removeButton", row.get())
+                                     : screen().findByText(caption, row.get()));
+    }
+    /// Turns the open menu to a page.
+    void tapTab(std::string_view page);
+    /// Opens the edit toolbar and taps the tool with this icon.
+    void useToolbar(std::string_view icon);
+    /// Types into the topmost input.
+    void write(std::string_view text);
+
     /// Whether the text of this language key is on view.
     bool shows(std::string_view key) { return screen().findByText(getString(key)) != nullptr; }
     template <class Panel>

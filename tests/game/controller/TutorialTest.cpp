@@ -24,13 +24,8 @@ class NewPlayer : public PlayFixture {
 protected:
     static TutorialController& tutorial() { return TutorialController::instance(); }
 
-    void typeName(std::string_view name) {
-        screen().tap(screen().find<TextInput>());
-        screen().type(name);
-    }
-
     void makeProfile() {
-        typeName("Tess");
+        write("Tess");
         tapText("confirm");
         settle();
     }
@@ -109,7 +104,7 @@ TEST_P(WholeTutorial, IsPlayedByTouchingWhereTheArrowPointsAndEndsWithTheCalenda
     logIn();
     EXPECT_FALSE(isOpen<LoginRewardPanel>());
     EXPECT_EQ(game().currentFarm->scaleX(), 2);
-    typeName("小红 Маша");
+    write("小红 Маша");
     screen().tap(screen().findByTexture("girlIcon"));
     tapText("confirm");
     settle();
@@ -159,7 +154,7 @@ TEST_F(NewPlayer, NeedsANameAndSendsItOnceAsTyped) {
     tapText("confirm");
     EXPECT_TRUE(shows("warnintTip03"));
 
-    typeName(std::string(16, ' '));
+    write(std::string(16, ' '));
     server.hold();
     tapText("confirm");
     tapText("confirm");

@@ -39,15 +39,6 @@ constexpr const char* CHICKEN = "80000";
 constexpr const char* COOP = "90000";
 constexpr int LONG_AGO = 1;
 
-FarmScene& farm() {
-    return *GameController::instance().currentFarm;
-}
-
-/// The middle of a tile, on the screen.
-Point at(int x, int y) {
-    return farm().localToGlobal(Map::intance().iosToScene(x + 0.5, y + 0.5));
-}
-
 std::shared_ptr<GameEntity> ownerOf(int x, int y) {
     return Map::intance().getTileByIos(x, y)->owner.lock();
 }
@@ -75,7 +66,7 @@ List stock(const char* id, int count) {
 }
 
 void holdNewCoop() {
-    farm().addMoveEntity(makeEntity<RanchEntity>(std::make_shared<EntityItem>(Record{{"item_id", COOP}})));
+    homeFarm()->addMoveEntity(makeEntity<RanchEntity>(std::make_shared<EntityItem>(Record{{"item_id", COOP}})));
 }
 
 struct Farm : GameFixture {

@@ -53,16 +53,6 @@ protected:
         return element && view().inflated(-0.01).intersects(element->globalBounds());
     }
 
-    template <class Element>
-    void tap() {
-        screen().tap(screen().find<Element>());
-    }
-
-    void useToolbar(std::string_view icon) {
-        tap<EditToolsRender>();
-        screen().tap(screen().findByTexture(icon, screen().find<EditToolsUI>().get()));
-    }
-
     void openPopup(const std::string& type, GameEntity* entity = nullptr) {
         hud().showUiTools(type, entity);
         finishSlides();
@@ -430,6 +420,15 @@ TEST_F(HudTest, SkillAndHelpWaitForTheLastSecondOfTheirCooldowns) {
     settle();
     EXPECT_EQ(captionOf(help), "24:00:00");
     EXPECT_EQ(server.sent(Routes::HELPFRIEND).size(), 1u);
+}
+
+TEST_F(HudTest, TheSkillButtonDoesNotHelpWhileItSlidesOutOfAVisit) {
+    logIn();
+    server.answerNext(Routes::VISITFRIEND, {{"friend_account", Record{{"gameuid", "9"}}}, {"lastHelp", now()}});
+    game().visitFriend("9");
+    settle();
+    tap<SkillButton>();
+    EXPECT_THAT(server.routes(), ElementsAre(Routes::VISITFRIEND));
 }
 
 TEST_F(HudTest, ThePopupTellsOfItsObjectButNeverActsOnOneThatIsGone) {

@@ -26,10 +26,8 @@ protected:
     void openMenu(const std::function<void(Account&)>& change = {}) {
         arrange(change);
         logIn();
-        tapMenuButton();
+        tap<MenuButton>();
     }
-
-    void tapMenuButton() { screen().tap(screen().find<MenuButton>()); }
 
     void openMenuWithGems(int gems) {
         openMenu([=](Account& player) {
@@ -37,14 +35,6 @@ protected:
             player.gem = gems;
         });
     }
-
-    void tapTab(std::string_view page) {
-        screen().tap(screen().findWhere<MenuListRender>([&](const auto& tab) { return tab.data() == page; }));
-        screen().advance(500);
-        settle();
-    }
-
-    void tapNamed(std::string_view name) { screen().tap(screen().findByName(name)); }
 
     /// Opens the rename dialog and types over the name.
     void enterName(std::string_view name) {
@@ -143,7 +133,7 @@ TEST_F(Menu, EveryWayOutReleasesItsPage) {
         EXPECT_FALSE(isOpen<MenuPanel>());
         screen().release();
         EXPECT_TRUE(page.expired());
-        tapMenuButton();
+        tap<MenuButton>();
     }
 }
 

@@ -42,7 +42,6 @@ protected:
         screen().frames();
     }
 
-    void press(std::string_view name) { screen().tap(screen().findByName(name)); }
     std::vector<std::string> textsOf(std::string_view name) { return screen().texts(screen().findByName(name).get()); }
 };
 
@@ -138,7 +137,7 @@ TEST_P(OfferTest, ExactlyEnoughCoinsBuyOnceHoweverOftenTheButtonsArePressed) {
     acceptNext();
     server.hold();
     for (const char* button : {"coinButton", "coinButton", "gemButton"})
-        press(button);
+        tapNamed(button);
     EXPECT_EQ(localPlayer().coin, price().coinPrice);
 
     server.release();
@@ -155,7 +154,7 @@ TEST_P(OfferTest, AGemPurchaseTakesEffectAfterItsDialogHasClosed) {
     openWith(7, price().gemPrice);
     acceptNext();
     server.hold();
-    press("gemButton");
+    tapNamed("gemButton");
     screen().tap(Point{5, 400});
     EXPECT_FALSE(isOpen<OfferPanel>());
 
@@ -170,7 +169,7 @@ TEST_P(OfferTest, AGemPurchaseTakesEffectAfterItsDialogHasClosed) {
 TEST_P(OfferTest, OneShortLeadsToTheGemStore) {
     for (const char* button : {"coinButton", "gemButton"}) {
         openWith(price().coinPrice - 1, price().gemPrice - 1);
-        press(button);
+        tapNamed(button);
         EXPECT_TRUE(isOpen<TreasurePanel>());
         EXPECT_EQ(isOpen<OfferPanel>(), GetParam().staysBeneathStore);
         screen().back();
@@ -184,8 +183,8 @@ TEST_F(ShopTest, AStepAboveThePlayersLevelSellsForGemsOnly) {
     logIn({{"exp", expOfLevel(5) - 1}, {"coin", 9000}, {"gem", 90}});
     open<ExtendFarmPanel>();
     EXPECT_THAT(textsOf("box"), Contains(getString("shopTip03") + "5"));
-    press("coinButton");
-    press("gemButton");
+    tapNamed("coinButton");
+    tapNamed("gemButton");
     EXPECT_THAT(server.sent(Routes::EXTENDFARM), ElementsAre(Value(Record{{"method", 2}})));
 }
 
@@ -194,19 +193,19 @@ TEST_F(ShopTest, NothingIsBoughtBetweenAFailedDealAndTheNextLogin) {
     server.refuseNext(Routes::BUYITEM);
     open<BuyItemPanel>("20001");
     server.hold();
-    press("gemButton");
+    tapNamed("gemButton");
     server.release();
     screen().frames();
     server.hold();
     ASSERT_TRUE(shows("systemTip02"));
     open<BuyItemPanel>("20002");
-    press("gemButton");
+    tapNamed("gemButton");
     server.release();
     settle();
     EXPECT_THAT(server.sent(Routes::BUYITEM), testing::SizeIs(1));
 
     open<BuyItemPanel>("20002");
-    press("gemButton");
+    tapNamed("gemButton");
     settle();
     EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
 }
@@ -228,7 +227,7 @@ TEST_F(ShopTest, EachFurtherRanchHasItsOwnPriceUntilTheLastOne) {
         open<BuyRanchPanel>(spec("80000"));
         EXPECT_THAT(textsOf(button), ElementsAre(amount));
         EXPECT_FALSE(shows("or"));
-        press("closeButton");
+        tapNamed("closeButton");
         localPlayer().addRanch(std::make_shared<EntityItem>(Record{{"item_id", "90000"}}));
     }
 }
@@ -242,7 +241,7 @@ TEST_F(ShopTest, TheQuickShopChargesForTheCountThatWasSent) {
     EXPECT_THAT(textsOf("gemButton"), ElementsAre("52"));
 
     server.hold();
-    press("coinButton");
+    tapNamed("coinButton");
     tapText("+50");
     server.release();
     settle();
@@ -290,7 +289,7 @@ TEST_F(PackageTest, ASaleKeepsThePageAndOutlivesItsDialog) {
     screen().drag({100, 120}, {100, 5});
     screen().advance(500);
     screen().tap(screen().findByText("×7"));
-    press("closeButton");
+    tapNamed("closeButton");
     screen().tap(screen().findByText("×7"));
     EXPECT_THAT(textsOf("box"), IsSupersetOf({"4", "×48"}));
 
@@ -298,7 +297,7 @@ TEST_F(PackageTest, ASaleKeepsThePageAndOutlivesItsDialog) {
     tapText("sell");
     tapText("+");
     tapText("sell");
-    press("closeButton");
+    tapNamed("closeButton");
     server.release();
     settle();
     EXPECT_THAT(server.sent(Routes::SELLITEM), ElementsAre(Value(stock("20001", 4))));

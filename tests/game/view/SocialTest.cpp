@@ -27,45 +27,13 @@ protected:
 
     template <class Control>
     void press() {
-        screen().tap(screen().template find<Control>());
+        this->template tap<Control>();
         screen().advance(600);
     }
 
     void openSocialPage() {
         press<MenuButton>();
-        this->tapText("social");
-        screen().advance(600);
-    }
-
-    void write(std::string_view text) {
-        screen().tap(screen().template find<TextInput>());
-        screen().type(text);
-    }
-
-    /// Waits until the farm that was asked for stands, and the clouds are gone.
-    void arrive() {
-        this->settle();
-        screen().skip(1100);
-        screen().skip(2100);
-        this->settle();
-    }
-
-    /// The row of that kind which shows the text.
-    template <class Row>
-    std::shared_ptr<Row> rowWith(std::string_view text) {
-        for (const auto& row : screen().template findAll<Row>())
-            if (screen().findByText(text, row.get()))
-                return row;
-        return nullptr;
-    }
-
-    /// Taps the button with this caption, or the cross, in the row that shows the text.
-    template <class Row>
-    void tapInRow(std::string_view text, std::string_view caption = "") {
-        const auto row = rowWith<Row>(text);
-        ASSERT_TRUE(row) << "no row shows " << text;
-        screen().tap(caption.empty() ? screen().findByName("removeButton", row.get())
-                                     : screen().findByText(caption, row.get()));
+        this->tapTab("social");
     }
 
     /// The texts of each row, from top to bottom.

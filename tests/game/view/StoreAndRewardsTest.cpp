@@ -36,12 +36,10 @@ protected:
         return panel ? this->screen().texts(panel.get()) : std::vector<std::string>();
     }
 
-    void tapNamed(std::string_view name) { this->screen().tap(this->screen().findByName(name)); }
-
     void share(std::string_view answer = "sheetConfirm") {
         this->tapText("getFaceReward");
         this->screen().advance(300);
-        tapNamed(answer);
+        this->tapNamed(answer);
         this->settle();
     }
 };
