@@ -107,6 +107,9 @@ SkillButton::SkillButton() {
 }
 
 void SkillButton::press() {
+    // It is still sliding out when a visit begins, and there it would help, whatever the help's countdown says.
+    if (!GameController::instance().isHomeModel())
+        return;
     if (localPlayer().skillCooldownLeft() > 0)
         openPanel<BuySkillCdPanel>();
     else
