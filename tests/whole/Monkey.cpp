@@ -7,6 +7,7 @@
 #include "game/controller/GameController.h"
 #include "game/model/entity/EntityItem.h"
 #include "game/view/FarmScene.h"
+#include "game/view/component/FigureChooser.h"
 #include "game/view/entity/GameEntity.h"
 #include "game/view/ui/HudControl.h"
 
@@ -28,7 +29,10 @@ bool isAnyOf(const DisplayObject& object) {
     return (dynamic_cast<const Kinds*>(&object) || ...);
 }
 
-constexpr auto isControl = isAnyOf<Button, HudControl, ListItem, TextInput>;
+bool isControl(const DisplayObject& object) {
+    return isAnyOf<Button, HudControl, ListItem, TextInput>(object) ||
+           (object.parent() && isAnyOf<FigureChooser>(*object.parent()));
+}
 
 std::string classOf(const DisplayObject& object) {
     const std::unique_ptr<char, void (*)(void*)> name(
@@ -77,7 +81,7 @@ const DisplayObject* touchedAt(Point point) {
 std::string Monkey::act(TestStage& screen) {
     static constexpr std::pair<int, Move> MOVES[] = {
         {30, &Monkey::tapControl},
-        {12, &Monkey::tapNewestControl},
+        {16, &Monkey::tapNewestControl},
         {3, &Monkey::tapPicture},
         {2, &Monkey::tapAnywhere},
         {1, &Monkey::holdControl},
@@ -90,7 +94,7 @@ std::string Monkey::act(TestStage& screen) {
         {1, &Monkey::pinch},
         {1, &Monkey::turnWheel},
         {2, &Monkey::hover},
-        {50, &Monkey::type},
+        {15, &Monkey::type},
         {10, &Monkey::pressEditKey},
         {1, &Monkey::pressBack},
         {1, &Monkey::leaveAndReturn},
@@ -183,7 +187,9 @@ std::string Monkey::tapControl() {
 
 std::string Monkey::tapNewestControl() {
     const Objects controls = reachable(isControl);
-    return controls.empty() ? "" : tap(controls.back());
+    // On a dialog these are its main button and its cross.
+    const Objects newest(controls.end() - std::min<std::ptrdiff_t>(2, std::ssize(controls)), controls.end());
+    return tap(chooseControl(newest));
 }
 
 std::string Monkey::tapPicture() {
@@ -283,8 +289,10 @@ std::string Monkey::hover() {
 }
 
 std::string Monkey::type() {
-    if (!screen_->stage().keyboard().focus())
+    const Objects inputs = reachable(isAnyOf<TextInput>);
+    if (inputs.empty())
         return {};
+    screen_->tap(centreOf(*inputs.back()));
     const std::string& word = random_.pick(WORDS);
     const bool isUnfinished = random_.next() < 0.1;
     isUnfinished ? screen_->compose(word) : screen_->type(word);

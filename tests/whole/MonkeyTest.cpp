@@ -23,7 +23,7 @@ using Mood = MoodyConnection::Mood;
 
 constexpr int EVENTS = 1000;
 
-/// Makes a player the owner of a built-in farmer's farm, with so much of everything.
+/// Makes a player the owner of a built-in farmer's farm, with room to build and so much of most things.
 void settleOn(Account& player, const Account& farmer, int plenty, const SpecController& specs) {
     const Account starter = std::exchange(player, farmer);
     player.gameuid = starter.gameuid;
@@ -33,11 +33,12 @@ void settleOn(Account& player, const Account& farmer, int plenty, const SpecCont
     player.gem = 5 * plenty;
     player.love = 10 * plenty;
     player.achievements = {};
+    player.farmExtensions += 3;
     player.friends = {"5"};
     player.order = {{{"10000", 3}}, 3, starter.nextLoginReward};
     for (const char* group : {"Crop", "Item"})
         for (const ItemSpec* item : specs.getGroup(group))
-            if (item->level <= player.level())
+            if (item->level <= player.level() && item->number() % 4 != 2)
                 player.gain({item->item_id, plenty});
     for (const ItemSpec* achievement : specs.getGroup("AchieveItem"))
         player.harvests.push_back({achievement->item_id, 10 * plenty});
