@@ -42,7 +42,8 @@ void GameFixture::launch() {
                                                           .http = &connection(),
                                                           .clock = &clock,
                                                           .deviceLanguage = language,
-                                                          .homeFolder = home.path(), .seed = seed});
+                                                          .homeFolder = home.path(),
+                                                          .seed = seed});
     const Settings settings{.gatewayHost = gatewayHost, .signingKey = SIGNING_KEY, .userId = userId};
     if (onPhone || screenSize != Devices::DESKTOP)
         entry_ = std::make_unique<Marnolt_andriod>(stage_->runtime(), settings, makePhone());

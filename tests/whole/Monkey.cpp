@@ -21,8 +21,8 @@ namespace tamblewick {
 namespace {
 
 const std::vector<std::string> WORDS{
-    "3", "5", "1002", "99999999999", "Tess", " ", "Привет", "农场 🌻", "<b>&amp;%s{}", "a|b:c;d,e", "\xff\xfe", "\n\t",
-    std::string(120, 'w')};
+    "3",         "5",        "1002", "99999999999",        "Tess", " ", "Привет", "农场 🌻", "<b>&amp;%s{}",
+    "a|b:c;d,e", "\xff\xfe", "\n\t", std::string(120, 'w')};
 
 template <class... Kinds>
 bool isAnyOf(const DisplayObject& object) {
@@ -49,7 +49,8 @@ std::string faceOf(const DisplayObject& object) {
     else if (const auto* image = dynamic_cast<const Image*>(&object))
         face = image->texture().name();
     else if (const auto* container = dynamic_cast<const Sprite*>(&object))
-        for (auto child = container->children().rbegin(); face.empty() && child != container->children().rend(); ++child)
+        for (auto child = container->children().rbegin(); face.empty() && child != container->children().rend();
+             ++child)
             face = faceOf(**child);
     std::erase_if(face, [](char letter) { return letter >= '0' && letter <= '9'; });
     return face;

@@ -1,3 +1,4 @@
+#include "whole/Monkey.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 #include "engine/remoting/Packet.h"
@@ -7,7 +8,6 @@
 #include "gateway/account/AccountRecords.h"
 #include "support/Books.h"
 #include "support/PlayFixture.h"
-#include "whole/Monkey.h"
 #include "whole/MoodyConnection.h"
 
 #include <fmt/format.h>

@@ -11,16 +11,15 @@ namespace {
 
 using Limits = std::numeric_limits<double>;
 
-const List ODD_VALUES{
-    // Wrong kinds.
-    nullptr, true, false, "", "x", "|", ":::", "\xff\xfe", std::string(3000, 'w'), List{}, List{1, "x", nullptr},
-    List{Record{}}, Record{}, Record{{"0", Record{{"id", List{}}}}},
-    // Numbers out of range.
-    0, -1, 0.5, 1000, 2147483647, -2147483648.0, 4294967296.0, 1e300, -1e300, Limits::infinity(), -Limits::infinity(),
-    Limits::quiet_NaN(),
-    // Ids of nothing, and of something else.
-    "99999", "10000", "14000", "20001", "30000", "40001", "50000", "51000", "60001", "70001", "80000", "90000",
-    "100002", "110000", "coin", "gem", "exp"};
+const List ODD_VALUES{// Wrong kinds.
+                      nullptr, true, false, "", "x", "|", ":::", "\xff\xfe", std::string(3000, 'w'), List{},
+                      List{1, "x", nullptr}, List{Record{}}, Record{}, Record{{"0", Record{{"id", List{}}}}},
+                      // Numbers out of range.
+                      0, -1, 0.5, 1000, 2147483647, -2147483648.0, 4294967296.0, 1e300, -1e300, Limits::infinity(),
+                      -Limits::infinity(), Limits::quiet_NaN(),
+                      // Ids of nothing, and of something else.
+                      "99999", "10000", "14000", "20001", "30000", "40001", "50000", "51000", "60001", "70001", "80000",
+                      "90000", "100002", "110000", "coin", "gem", "exp"};
 
 } // namespace
 
