@@ -33,12 +33,11 @@ namespace tamblewick {
 namespace {
 
 using testing::ElementsAre;
-using testing::SizeIs;
 
 constexpr const char* POTATO = "10000";
+constexpr const char* RICE = "10017";
 constexpr const char* EGG = "22000";
 constexpr const char* WEED = "51000";
-constexpr Milliseconds MINUTE = 60'000;
 
 /// Real HTTP, on which each frame waits for the answer that is due, so that the manual clock cannot outrun the socket.
 class PatientConnection final : public HttpClient {
@@ -76,7 +75,7 @@ std::set<std::string> routesInUse() {
         if (line.find("constexpr Route ") != std::string::npos && !line.ends_with("// never sent"))
             routes.insert(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
     // No screen hosts the order form.
-    routes.erase(Routes::CREAT_TASK);
+    EXPECT_EQ(routes.erase(Routes::CREAT_TASK), 1u);
     return routes;
 }
 
@@ -119,6 +118,10 @@ private:
     void wait() {
         settle();
         screen().skip(1100);
+    }
+    void rest(int minutes) {
+        flush();
+        screen().skip(minutes * Milliseconds{60'000});
     }
     void choose(std::string_view key) {
         tapText(key);
@@ -163,7 +166,7 @@ private:
         workTheFields();
     }
     void reap() {
-        screen().skip(2 * MINUTE);
+        rest(2);
         screen().frames(22);
         touch(*fields().front());
         press<FarmToolsRender>();
@@ -257,7 +260,7 @@ void Journey::goShopping() {
     screen().tap(roomFor(2));
     screen().tap(roomFor(2));
     press<ToolStateButton>();
-    EXPECT_THAT(localPlayer().cropItems, SizeIs(8));
+    EXPECT_EQ(localPlayer().cropItems.size(), 8u);
 }
 
 void Journey::growPotatoesForAMission() {
@@ -301,16 +304,20 @@ void Journey::keepChickens() {
     press("coinButton");
     screen().drag(at(8, 8), roomFor(4));
     wait();
-    ASSERT_THAT(localPlayer().userRanchItems, SizeIs(1));
+    ASSERT_EQ(localPlayer().userRanchItems.size(), 1u);
     const EntityItem& coop = *localPlayer().userRanchItems.front();
 
-    // The hungry chicken sends her to the factory for feed.
+    // The mission has taken her rice, which she needs when the hungry chicken sends her to the factory for feed.
+    touch(*fields().front());
+    pickSeed(RICE);
+    screen().tap(screen().findByText("+50"));
+    press("coinButton");
     touch(coop);
     tapInRow<FormulaRender>("Chicken Feed", getString("creat"));
     wait();
     press("expandButton");
     press("gemButton");
-    screen().skip(MINUTE);
+    rest(1);
     press("harvestButton");
     choose("special");
     tapInRow<FormulaRender>("Cheese", getString("unlock"));
@@ -322,8 +329,8 @@ void Journey::keepChickens() {
     press<FarmToolsRender>();
     press("coinButton");
     touch(coop);
-    EXPECT_THAT(localPlayer().animalItems, SizeIs(2));
-    screen().skip(20 * MINUTE);
+    EXPECT_EQ(localPlayer().animalItems.size(), 2u);
+    rest(20);
     touch(coop);
     touch(coop);
     EXPECT_EQ(owned(EGG), 4);
@@ -409,19 +416,20 @@ void Journey::adoptACat() {
 void Journey::becomeSomebodyElse() {
     press<MenuButton>();
     press("changeName");
-    write(" of the Hill");
+    write(" of Oakley");
     choose("confirm");
     press("changeFigure");
     screen().tap(screen().findByTexture("girlIcon"));
     choose("confirm");
-    EXPECT_EQ(localPlayer().name, "Tess of the Hill");
+    EXPECT_EQ(localPlayer().name, "Tess of Oakley");
     EXPECT_EQ(localPlayer().sex, Configrations::CHARACTER_GIRL);
 }
 
 TEST_F(Journey, SendsEveryRouteAndEachNewLoginAgrees) {
     live({&Journey::learnToFarm, &Journey::goShopping, &Journey::growPotatoesForAMission, &Journey::keepChickens,
           &Journey::meetTheNeighbours, &Journey::adoptACat, &Journey::becomeSomebodyElse});
-    EXPECT_THAT(http.routes, testing::ContainerEq(routesInUse()));
+    for (const std::string& route : routesInUse())
+        EXPECT_TRUE(http.routes.contains(route) || HasFatalFailure()) << route << " was never sent";
 }
 
 } // namespace

@@ -424,8 +424,8 @@ TEST_F(HudTest, SkillAndHelpWaitForTheLastSecondOfTheirCooldowns) {
 
 TEST_F(HudTest, TheSkillButtonDoesNotHelpWhileItSlidesOutOfAVisit) {
     logIn();
-    server.answerNext(Routes::VISITFRIEND, {{"friend_account", Record{{"gameuid", "9"}}}, {"lastHelp", now()}});
-    game().visitFriend("9");
+    server.answerNext(Routes::VISITFRIEND, {{"friend_account", Record{{"gameuid", "1"}}}, {"lastHelp", now()}});
+    game().visitFriend("1");
     settle();
     tap<SkillButton>();
     EXPECT_THAT(server.routes(), ElementsAre(Routes::VISITFRIEND));
