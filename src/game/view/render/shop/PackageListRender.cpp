@@ -8,9 +8,13 @@ namespace tamblewick {
 WidgetPtr PackageListRender::build() {
     const std::string& id = data().itemid;
     const int count = localPlayer().getOwnedItem(id).count;
+    const auto name = tileName(itemName(id), TextSize::TINY);
+    // A name that is only a little too long shrinks, since a second line would reach over the picture.
+    if (name->measure({UNBOUNDED, UNBOUNDED}).width > 1.12 * WIDTH)
+        name.wrapped();
     return stack({
         itemIcon(id, 0.8 * HEIGHT).padding(8).alignY(Align::End),
-        tileName(itemName(id), TextSize::TINY).wrapped().padding({3, 6, 3, 0}).maxHeight(44),
+        name.padding({3, 6, 3, 0}).maxHeight(44),
         label(timesText(count), TextSize::SMALL, Colours::WHITE).padding(8, 5).align(Align::End, Align::End),
     });
 }
