@@ -1,6 +1,7 @@
 // What can be measured with the client in this process, on a manual clock.
 
 #include "LateGateway.h"
+#include "engine/core/Files.h"
 #include "engine/device/Runtime.h"
 #include "engine/device/SdlGraphics.h"
 #include "engine/remoting/Packet.h"
