@@ -12,8 +12,6 @@ public:
     explicit Canvas(Size size) : size_(size) {}
 
     Canvas& fillRoundedRect(Rect rect, double radius, Colour colour, double alpha = 1);
-    /// Shaded from one colour at the top to another at the bottom.
-    Canvas& shadeRoundedRect(Rect rect, double radius, Colour top, Colour bottom, double alpha = 1);
     /// The line is centred on the rectangle's edge.
     Canvas& strokeRoundedRect(Rect rect, double radius, double lineWidth, Colour colour, double alpha = 1);
 
@@ -25,8 +23,7 @@ private:
         Rect rect;
         double radius;
         double lineWidth; // 0 fills
-        Colour top;
-        Colour bottom;
+        Colour colour;
         double alpha;
     };
 

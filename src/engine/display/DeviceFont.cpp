@@ -44,11 +44,6 @@ Layout shape(const std::string& text, bool bold) {
     return layout;
 }
 
-void setColour(cairo_t* cairo, Colour colour) {
-    const auto [red, green, blue] = channels(colour);
-    cairo_set_source_rgb(cairo, red, green, blue);
-}
-
 } // namespace
 
 std::vector<double> deviceAdvances(std::u32string_view text, bool bold) {

@@ -18,10 +18,6 @@ struct Point {
     double distance(Point other) const;
 };
 
-inline double distance(Point a, Point b) {
-    return a.distance(b);
-}
-
 struct Size {
     double width = 0;
     double height = 0;

@@ -48,16 +48,8 @@ void MovieClip::enterFrame() {
     if (steps < 1 || frames_.empty())
         return;
     const double shownAt = shownAt_ + steps * 1000 / framesPerSecond_;
-    const bool passedEnd = current_ + steps >= frameCount();
-    if (passedEnd && !loops_) {
-        setCurrentFrame(frameCount() - 1);
-        stop();
-    } else {
-        setCurrentFrame(static_cast<int>(std::fmod(current_ + steps, frameCount())));
-        shownAt_ = shownAt;
-    }
-    if (passedEnd)
-        completed.emit();
+    setCurrentFrame(static_cast<int>(std::fmod(current_ + steps, frameCount())));
+    shownAt_ = shownAt;
 }
 
 } // namespace tamblewick

@@ -11,15 +11,9 @@ class MovieClip : public Image {
 public:
     explicit MovieClip(std::vector<Texture> frames, double framesPerSecond = 12);
 
-    /// The last frame has had its time.
-    Signal<> completed;
-
     void play();
     /// Stays on the present frame.
     void stop();
-    bool isPlaying() const { return playing_; }
-    /// A clip that does not loop stops on its last frame.
-    void setLoop(bool loops) { loops_ = loops; }
 
     int frameCount() const { return static_cast<int>(frames_.size()); }
     int currentFrame() const { return current_; }
@@ -37,7 +31,6 @@ private:
     double framesPerSecond_;
     int current_ = 0;
     bool playing_ = false;
-    bool loops_ = true;
     /// When the present frame came up, by the run clock.
     double shownAt_ = 0;
 };

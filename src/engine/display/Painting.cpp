@@ -42,8 +42,9 @@ Texture paintedTexture(Size size, std::function<void(cairo_t*)> paint, std::stri
     return Texture(std::move(data));
 }
 
-std::array<double, 3> channels(Colour colour) {
-    return {(colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0, (colour & 0xFF) / 255.0};
+void setColour(cairo_t* cairo, Colour colour, double alpha) {
+    const auto channel = [&](int shift) { return (colour >> shift & 0xFF) / 255.0; };
+    cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), alpha);
 }
 
 } // namespace tamblewick

@@ -4,7 +4,6 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <functional>
 
 namespace tamblewick {
@@ -12,7 +11,7 @@ namespace tamblewick {
 /// A texture that Cairo paints, in units, when it is first drawn.
 Texture paintedTexture(Size size, std::function<void(cairo_t*)> paint, std::string name = {});
 
-/// The red, green and blue of a colour, from 0 to 1.
-std::array<double, 3> channels(Colour colour);
+/// Makes a colour the one that Cairo paints with.
+void setColour(cairo_t* cairo, Colour colour, double alpha = 1);
 
 } // namespace tamblewick

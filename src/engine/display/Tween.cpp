@@ -10,7 +10,6 @@ double ease(Easing easing, double ratio) {
     const auto cubic = [](double t) { return t * t * t; };
     const auto back = [](double t) { return t * t * (2.70158 * t - 1.70158); };
     const auto out = [](auto in, double t) { return 1 - in(1 - t); };
-    const auto inOut = [&](auto in) { return ratio < 0.5 ? in(2 * ratio) / 2 : (1 + out(in, 2 * ratio - 1)) / 2; };
     switch (easing) {
     case Easing::Linear:
         break;
@@ -18,12 +17,8 @@ double ease(Easing easing, double ratio) {
         return cubic(ratio);
     case Easing::EaseOut:
         return out(cubic, ratio);
-    case Easing::EaseInOut:
-        return inOut(cubic);
-    case Easing::EaseOutBack:
-        return out(back, ratio);
     case Easing::EaseInOutBack:
-        return inOut(back);
+        return ratio < 0.5 ? back(2 * ratio) / 2 : (1 + out(back, 2 * ratio - 1)) / 2;
     }
     return ratio;
 }

@@ -11,8 +11,9 @@ namespace tamblewick {
 
 class DisplayObject;
 
-enum class Easing { Linear, EaseIn, EaseOut, EaseInOut, EaseOutBack, EaseInOutBack };
+enum class Easing { Linear, EaseIn, EaseOut, EaseInOutBack };
 
+/// How far a tween has come when that share of its time has passed.
 double ease(Easing easing, double ratio);
 
 /// What a tween does. Each property that is given moves there from the value it has when the delay is over.

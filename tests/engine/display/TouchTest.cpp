@@ -135,7 +135,7 @@ TEST_F(TouchTest, FingersAndTheWheelBothPinchInEventsOfTwoTouches) {
             return;
         ASSERT_EQ(both.size(), 2U);
         zoom *=
-            distance(both[0].position, both[1].position) / distance(both[0].previousPosition, both[1].previousPosition);
+            both[0].position.distance(both[1].position) / both[0].previousPosition.distance(both[1].previousPosition);
     });
     test.pinch({500, 400}, 100, 300);
     EXPECT_NEAR(zoom, 3, 1e-9);

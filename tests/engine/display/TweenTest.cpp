@@ -70,10 +70,11 @@ TEST(MovieClip, PlaysOnlyOnTheStageAndLoops) {
     EXPECT_EQ(clip->texture().name(), "c");
     test.advance(50);
     EXPECT_EQ(clip->currentFrame(), 0);
-    clip->setLoop(false);
-    test.skip(8 * 3600 * 1000);
+    test.skip(8 * 3600 * 1000 + 250);
     EXPECT_EQ(clip->currentFrame(), 2);
-    EXPECT_FALSE(clip->isPlaying());
+    clip->stop();
+    test.advance(150);
+    EXPECT_EQ(clip->currentFrame(), 2);
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(HudTest, TheWindowTileHidesAllButATuckedToolbar) {
     EXPECT_EQ(game().selectTool, "");
     EXPECT_FALSE(sees<LoveProgressBar>() || sees<GemProgressBar>() || sees<MenuButton>() || sees<SkillButton>() ||
                  sees<CommunicationButton>() || screen().findByText("Tess"));
-    EXPECT_NEAR(distance(toolbar->bounds().centre(), {1024, 768}), 0, 0.01) << "a moving toolbar ignores touches";
+    EXPECT_NEAR(toolbar->bounds().centre().distance({1024, 768}), 0, 0.01) << "a moving toolbar ignores touches";
 
     screen().tap(tuckedTile);
     finishSlides();
