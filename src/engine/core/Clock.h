@@ -6,6 +6,7 @@ namespace tamblewick {
 
 using Milliseconds = std::int64_t;
 
+/// All that a run knows of the time, so that a test can hand it another.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -16,6 +17,7 @@ public:
     virtual Milliseconds calendarTime() const = 0;
 };
 
+/// The machine's own time.
 class SystemClock final : public Clock {
 public:
     SystemClock();

@@ -10,6 +10,7 @@ namespace tamblewick {
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
+/// How a text looks, and where it stands in its box.
 struct TextFormat {
     /// The face of a bitmap font, or "" for the device font. A face that is not loaded, or that lacks one of the text's
     /// characters, gives way to the device font.

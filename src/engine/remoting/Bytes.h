@@ -16,6 +16,7 @@ inline void expectSound(bool condition) {
         throw DamagedInput{};
 }
 
+/// Takes fields from the front of some bytes, and throws `DamagedInput` rather than read past their end.
 class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : rest_(bytes) {}

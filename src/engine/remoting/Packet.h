@@ -10,6 +10,7 @@ namespace tamblewick {
 inline constexpr const char* AMF_CONTENT_TYPE = "application/x-amf";
 inline constexpr std::size_t MAX_PACKET_SIZE = 4 << 20;
 
+/// One call of a remote method with its one argument.
 struct RemotingCall {
     std::string method;
     Value argument;
@@ -17,6 +18,7 @@ struct RemotingCall {
     std::string responseUri = "/1";
 };
 
+/// How a call ended: with the server's answer, with its fault, or without a sound word from it.
 struct RemotingOutcome {
     enum class Kind { Answer, Fault, Failed };
 

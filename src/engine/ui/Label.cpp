@@ -53,12 +53,13 @@ Size Label::measureContent(Size room) {
     const double width = std::max(room.width, LEAST_WIDTH * format().size);
     if (unwrapped_->width <= width || !format().wrap)
         return {std::min(unwrapped_->width, width), unwrapped_->height};
-    if (!wrapped_ || width < wrapped_->width - 0.01 || width > wrappedAt_) {
+    if (!wrapped_ || width < wrapped_->width - ROUNDING_SLACK || width > wrappedAt_) {
         wrapped_ = measureText(width);
         wrapped_->width = std::min(wrapped_->width, width);
         wrappedAt_ = width;
     }
-    return wrapped_->height <= room.height + 0.01 ? *wrapped_ : Size{width, std::max(room.height, unwrapped_->height)};
+    return wrapped_->height <= room.height + ROUNDING_SLACK ? *wrapped_
+                                                            : Size{width, std::max(room.height, unwrapped_->height)};
 }
 
 void Label::arrangeContent(const Rect& area) {

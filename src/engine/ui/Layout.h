@@ -8,6 +8,8 @@ namespace tamblewick {
 
 /// More room than anything needs.
 inline constexpr double UNBOUNDED = 1e6;
+/// Lengths that differ by less than this count as equal.
+inline constexpr double ROUNDING_SLACK = 0.01;
 
 enum class Align { Start, Centre, End, Fill };
 

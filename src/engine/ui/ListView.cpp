@@ -39,15 +39,6 @@ const Control* between(const Touch& touch, const ListView& list) {
 
 } // namespace
 
-ListItem::ListItem() {
-    editLayout().alignItems = Align::Fill;
-    makeSolid();
-}
-
-ListView* ListItem::list() const {
-    return parent() ? dynamic_cast<ListView*>(parent()->parent()) : nullptr;
-}
-
 ListView::ListView(const ListLayout& layout) : listLayout_(layout), track_(add<Widget>()) {
     Layout& own = editLayout();
     own.alignX = own.alignY = Align::Fill;
@@ -203,28 +194,35 @@ void ListView::followFinger(Point position) {
         gesture.lastPosition = orientation.along(position);
         gesture.lastTime = now();
     }
-    const double travelled = orientation.along(position - gesture.start);
     const bool startsDrag = !gesture.dragging;
     if (startsDrag) {
-        if (geometry_.maxOffset() <= 0 ||
-            std::abs(travelled) < std::max(DRAG_THRESHOLD, std::abs(orientation.across(position - gesture.start))))
+        if (!isDrag(position - gesture.start))
             return;
-        // A pull beyond either end is left to a list around this one that scrolls the same way.
-        const bool isAtEnd = travelled > 0 ? offset_ < 0.5 : offset_ > geometry_.maxOffset() - 0.5;
-        for (const Sprite* around = parent(); isAtEnd && around; around = around->parent())
-            if (const auto* outer = dynamic_cast<const ListView*>(around);
-                outer && outer->listLayout_.axis == listLayout_.axis)
-                return;
         gesture.dragging = true;
         gesture.startOffset = offset_;
         motion_.stop();
         request_.reset();
     }
-    const double wanted = gesture.startOffset - travelled;
+    const double wanted = gesture.startOffset - orientation.along(position - gesture.start);
     if (startsDrag)
         Stage::instance().fingers().capture(gesture.finger, *this);
     const double inside = std::clamp(wanted, 0.0, geometry_.maxOffset());
     setOffset(inside + (wanted - inside) * ELASTICITY);
+}
+
+bool ListView::isDrag(Point moved) const {
+    const Orientation orientation{listLayout_.axis};
+    const double travelled = orientation.along(moved);
+    if (geometry_.maxOffset() <= 0 ||
+        std::abs(travelled) < std::max(DRAG_THRESHOLD, std::abs(orientation.across(moved))))
+        return false;
+    // A pull beyond either end is left to a list around this one that scrolls the same way.
+    const bool isAtEnd = travelled > 0 ? offset_ < 0.5 : offset_ > geometry_.maxOffset() - 0.5;
+    for (const Sprite* around = parent(); isAtEnd && around; around = around->parent())
+        if (const auto* outer = dynamic_cast<const ListView*>(around);
+            outer && outer->listLayout_.axis == listLayout_.axis)
+            return false;
+    return true;
 }
 
 void ListView::followWheel(double notches) {

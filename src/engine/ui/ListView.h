@@ -1,34 +1,11 @@
 #pragma once
 
-#include "engine/ui/ListLayout.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/ListGeometry.h"
+#include "engine/ui/ListItem.h"
 
 #include <map>
 
 namespace tamblewick {
-
-class ListView;
-
-/// What a list's renderer knows apart from its data. Derive from `ItemRenderer`.
-class ListItem : public Widget {
-public:
-    ListItem();
-
-    int index() const { return index_; }
-    bool isSelected() const { return selected_; }
-    /// Null outside a list.
-    ListView* list() const;
-
-protected:
-    /// Runs when the selection reaches or leaves the item, and after each building.
-    virtual void showSelected(bool /*selected*/) {}
-
-private:
-    friend class ListView;
-
-    int index_ = -1;
-    bool selected_ = false;
-};
 
 /// The half of `DataList` that does not depend on the data: scrolling, selection, and renderers for what is in view.
 /// It fills the room that it is given.
@@ -103,6 +80,8 @@ private:
     void handleTouch(const Touch& touch);
     void beginGesture(const Touch& touch);
     void followFinger(Point position);
+    /// Whether a finger that has moved so far from where it came down has begun to drag this list.
+    bool isDrag(Point moved) const;
     void followWheel(double notches);
     void endGesture(std::optional<Point> release);
     int itemAt(Point position) const;

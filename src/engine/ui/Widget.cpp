@@ -9,7 +9,6 @@ namespace {
 
 /// Content that is built during a layout asks for another; this bounds a widget that would do so for ever.
 constexpr int MAX_PASSES = 8;
-constexpr double ROUNDING_SLACK = 0.01;
 
 double fitFactor(double wanted, double room) {
     return wanted > room + ROUNDING_SLACK ? std::max(room / wanted, 0.01) : 1;

@@ -1,12 +1,10 @@
-#include "engine/ui/ListLayout.h"
+#include "engine/ui/ListGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tamblewick {
 namespace {
-
-constexpr double ROUNDING_SLACK = 0.01;
 
 int dividedUp(int count, int group) {
     return (count + group - 1) / group;
