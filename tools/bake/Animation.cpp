@@ -12,7 +12,7 @@ namespace tamblewick {
 namespace {
 
 /// Authors round their times ("0.667" for two thirds), so a frame this close before a step counts as on it.
-constexpr double stepTolerance = 0.002;
+constexpr double STEP_TOLERANCE = 0.002;
 
 /// A value taken apart into its numbers and the words around them, such as a path's commands.
 struct Numbers {
@@ -84,7 +84,7 @@ std::string valueAt(pugi::xml_node animation, double seconds) {
     const bool discrete = mode == "discrete" || values.size() == 1 || values.front().starts_with('#') ||
                           Numbers(values.front()).numbers.empty();
     const std::vector<double> times = keyTimesOf(animation, values.size(), discrete);
-    const double cycles = (seconds - secondsOf(animation.attribute("begin"))) / duration + discrete * stepTolerance;
+    const double cycles = (seconds - secondsOf(animation.attribute("begin"))) / duration + discrete * STEP_TOLERANCE;
     const double progress = std::min(cycles - std::floor(cycles), std::nextafter(1.0, 0.0));
     const size_t key = std::ranges::upper_bound(times, progress) - times.begin() - 1;
     if (discrete)

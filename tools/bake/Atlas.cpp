@@ -51,6 +51,7 @@ std::string largestOf(const std::vector<Artwork>& artworks) {
 void bakeAtlas(const std::vector<Artwork>& artworks, const std::filesystem::path& stem) {
     const std::map<std::string, Entry> entries = entriesByName(artworks);
     std::vector<const Picture*> cells;
+    cells.reserve(entries.size());
     for (const auto& [name, entry] : entries)
         cells.push_back(&entry.frame->picture);
     Page page;
@@ -62,7 +63,7 @@ void bakeAtlas(const std::vector<Artwork>& artworks, const std::filesystem::path
 
     pugi::xml_document index;
     const pugi::xml_node root = page.describe(index, "atlas", stem);
-    setAttribute(root, "density", std::to_string(bakedDensity));
+    setAttribute(root, "density", std::to_string(BAKED_DENSITY));
     for (auto place = page.places.begin(); const auto& [name, entry] : entries) {
         pugi::xml_node texture = appendElement(root, "texture",
                                                {{"x", place->x},

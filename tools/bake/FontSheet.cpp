@@ -17,13 +17,13 @@ namespace tamblewick {
 
 namespace {
 
-constexpr int fontSize = 64;
-constexpr int lineHeight = 77;
-constexpr double outlineWidth = 0.09 * fontSize;
+constexpr int FONT_SIZE = 64;
+constexpr int LINE_HEIGHT = 77;
+constexpr double OUTLINE_WIDTH = 0.09 * FONT_SIZE;
 /// Outlined words need more room between them than the fonts leave.
-constexpr int extraWordSpace = 2;
+constexpr int EXTRA_WORD_SPACE = 2;
 /// Ideographs, which are never kerned, and their punctuation begin here.
-constexpr char32_t firstWideCharacter = 0x2E80;
+constexpr char32_t FIRST_WIDE_CHARACTER = 0x2E80;
 
 /// No installed font is bold, rounded and covers our scripts. So we take a thin weight and draw round its contours
 /// with a round pen, which makes it bold and rounds every corner at once.
@@ -34,10 +34,10 @@ struct Cut {
     double spacing; ///< What is added to each advance to make room for that.
 };
 
-constexpr Cut alphabets{"Manrope Light", "fonts-manrope", 2.9, 3.4};
-constexpr Cut rareSigns{"Noto Sans", "fonts-noto-core", 1.6, 2.6};
-constexpr Cut simplified{"Noto Sans CJK SC", "fonts-noto-cjk", 1.25, 1};
-constexpr Cut traditional{"Noto Sans CJK TC", "fonts-noto-cjk", 1.1, 1};
+constexpr Cut ALPHABETS{"Manrope Light", "fonts-manrope", 2.9, 3.4};
+constexpr Cut RARE_SIGNS{"Noto Sans", "fonts-noto-core", 1.6, 2.6};
+constexpr Cut SIMPLIFIED{"Noto Sans CJK SC", "fonts-noto-cjk", 1.25, 1};
+constexpr Cut TRADITIONAL{"Noto Sans CJK TC", "fonts-noto-cjk", 1.1, 1};
 
 struct Face {
     std::string_view name;
@@ -48,9 +48,12 @@ struct Face {
 
 Face faceNamed(const std::string& name) {
     const Face faces[] = {
-        {"myFonts_0", {alphabets, rareSigns}, U'H', "àáâãäåæçèéêëìíîïñòóôõöøùúûüßğışабвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
-        {"CN_FONT_0", {alphabets, simplified, rareSigns}, U'国', "￥元"},
-        {"TW_FONT_0", {alphabets, traditional, rareSigns}, U'國', "￥元"},
+        {"myFonts_0",
+         {ALPHABETS, RARE_SIGNS},
+         U'H',
+         "àáâãäåæçèéêëìíîïñòóôõöøùúûüßğışабвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
+        {"CN_FONT_0", {ALPHABETS, SIMPLIFIED, RARE_SIGNS}, U'国', "￥元"},
+        {"TW_FONT_0", {ALPHABETS, TRADITIONAL, RARE_SIGNS}, U'國', "￥元"},
     };
     const auto found = std::ranges::find(faces, name, &Face::name);
     if (found == std::end(faces))
@@ -115,7 +118,7 @@ Picture drawSwollen(const Glyph& glyph, double swell) {
 Glyph drawGlyph(char32_t character, const Pen& pen) {
     Glyph glyph{character, &pen, {0, 0, 1, 1}, {}, {}};
     if (const Typeface::Ink ink = pen.typeface.ink(character); ink.right > ink.left) {
-        const double margin = pen.cut.swell + outlineWidth + 1;
+        const double margin = pen.cut.swell + OUTLINE_WIDTH + 1;
         const double shift = pen.cut.spacing / 2;
         glyph.cell.x = int(std::floor(ink.left + shift - margin));
         glyph.cell.y = int(std::floor(ink.top - margin));
@@ -123,7 +126,7 @@ Glyph drawGlyph(char32_t character, const Pen& pen) {
         glyph.cell.height = int(std::ceil(ink.bottom + margin)) - glyph.cell.y;
     }
     glyph.body = drawSwollen(glyph, pen.cut.swell);
-    glyph.outline = drawSwollen(glyph, pen.cut.swell + outlineWidth);
+    glyph.outline = drawSwollen(glyph, pen.cut.swell + OUTLINE_WIDTH);
     return glyph;
 }
 
@@ -132,7 +135,7 @@ void describeGlyphs(pugi::xml_node root, const std::vector<Glyph>& glyphs, const
         const Area& body = *place++;
         const Area& outline = *place++;
         const double advance = glyph.pen->typeface.advance(glyph.character) + glyph.pen->cut.spacing +
-                               (u_isblank(glyph.character) ? extraWordSpace : 0);
+                               (u_isblank(glyph.character) ? EXTRA_WORD_SPACE : 0);
         appendElement(root, "glyph",
                       {{"code", int(glyph.character)},
                        {"x", body.x},
@@ -153,11 +156,11 @@ void describeKerning(pugi::xml_node root, const std::vector<Glyph>& glyphs) {
     };
     // The game joins words with blanks, which Chinese does not write: after an ideograph one all but vanishes.
     for (const Glyph& glyph : glyphs)
-        if (glyph.character >= firstWideCharacter)
-            kern(glyph.character, U' ', -fontSize / 4);
+        if (glyph.character >= FIRST_WIDE_CHARACTER)
+            kern(glyph.character, U' ', -FONT_SIZE / 4);
     for (const Glyph& first : glyphs)
         for (const Glyph& second : glyphs) {
-            if (first.pen != second.pen || std::max(first.character, second.character) >= firstWideCharacter)
+            if (first.pen != second.pen || std::max(first.character, second.character) >= FIRST_WIDE_CHARACTER)
                 continue;
             // Rounded towards zero: swollen letters have less room to give.
             if (const int amount = int(first.pen->typeface.kerning(first.character, second.character)))
@@ -173,7 +176,7 @@ void bakeFont(const std::filesystem::path& stem, const std::vector<std::filesyst
         const Face face = faceNamed(name);
         std::vector<Pen> pens;
         for (const Cut& cut : face.cuts)
-            pens.push_back({cut, Typeface(cut.font, cut.package, fontSize)});
+            pens.push_back({cut, Typeface(cut.font, cut.package, FONT_SIZE)});
 
         std::vector<Glyph> glyphs;
         for (const char32_t character : charactersOf(face, languageFiles))
@@ -184,12 +187,12 @@ void bakeFont(const std::filesystem::path& stem, const std::vector<std::filesyst
         const Page page = packPage(cells);
 
         const Typeface::Ink centred = penFor(face.centred, pens).typeface.ink(face.centred);
-        const int base = int((lineHeight - centred.top - centred.bottom) / 2);
+        const int base = int((LINE_HEIGHT - centred.top - centred.bottom) / 2);
         pugi::xml_document index;
         pugi::xml_node root = page.describe(index, "font", stem);
         root.prepend_attribute("face") = name.c_str();
-        root.append_attribute("size") = fontSize;
-        root.append_attribute("lineHeight") = lineHeight;
+        root.append_attribute("size") = FONT_SIZE;
+        root.append_attribute("lineHeight") = LINE_HEIGHT;
         root.append_attribute("base") = base;
         describeGlyphs(root, glyphs, page, base);
         describeKerning(root, glyphs);

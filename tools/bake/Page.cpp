@@ -12,8 +12,8 @@ namespace tamblewick {
 
 namespace {
 
-constexpr int largestSide = 4096;
-constexpr int padding = 4;
+constexpr int LARGEST_SIDE = 4096;
+constexpr int PADDING = 4;
 
 /// Finds a place for every rectangle, and returns the width of the page.
 int arrange(std::vector<stbrp_rect>& rectangles) {
@@ -23,23 +23,23 @@ int arrange(std::vector<stbrp_rect>& rectangles) {
         area += rectangle.w * rectangle.h;
         widest = std::max(widest, rectangle.w);
     }
-    int width = padding;
-    while (width < largestSide && (width < widest || width < std::sqrt(area)))
+    int width = PADDING;
+    while (width < LARGEST_SIDE && (width < widest || width < std::sqrt(area)))
         width *= 2;
 
     std::vector<stbrp_node> skyline(width);
     stbrp_context packer;
-    stbrp_init_target(&packer, width, largestSide, skyline.data(), width);
+    stbrp_init_target(&packer, width, LARGEST_SIDE, skyline.data(), width);
     stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     if (!stbrp_pack_rects(&packer, rectangles.data(), int(rectangles.size())))
         failBake("the page is full: its cells take {:.0f}% of {} x {} pixels, before the gaps between them",
-                 100 * area / largestSide / largestSide, largestSide, largestSide);
+                 100 * area / LARGEST_SIDE / LARGEST_SIDE, LARGEST_SIDE, LARGEST_SIDE);
     return width;
 }
 
 void stampPadded(Picture& page, const Picture& cell, const Area& place) {
-    for (int y = -padding; y < cell.height + padding; ++y)
-        for (int x = -padding; x < cell.width + padding; ++x)
+    for (int y = -PADDING; y < cell.height + PADDING; ++y)
+        for (int x = -PADDING; x < cell.width + PADDING; ++x)
             page.at(place.x + x, place.y + y) =
                 cell.at(std::clamp(x, 0, cell.width - 1), std::clamp(y, 0, cell.height - 1));
 }
@@ -67,12 +67,12 @@ Page packPage(const std::vector<const Picture*>& cells) {
         rectangleOfCell.push_back(same - distinct.begin());
         if (same == distinct.end()) {
             distinct.push_back(cell);
-            rectangles.push_back({0, cell->width + 2 * padding, cell->height + 2 * padding, 0, 0, 0});
+            rectangles.push_back({0, cell->width + 2 * PADDING, cell->height + 2 * PADDING, 0, 0, 0});
         }
     }
 
     const int width = arrange(rectangles);
-    int height = padding;
+    int height = PADDING;
     for (const stbrp_rect& rectangle : rectangles)
         height = std::max(height, rectangle.y + rectangle.h);
 
@@ -80,7 +80,7 @@ Page packPage(const std::vector<const Picture*>& cells) {
     Page page{Picture(width, (height + 3) / 4 * 4), {}};
     for (size_t i = 0; i < cells.size(); ++i) {
         const stbrp_rect& rectangle = rectangles[rectangleOfCell[i]];
-        page.places.push_back({rectangle.x + padding, rectangle.y + padding, cells[i]->width, cells[i]->height});
+        page.places.push_back({rectangle.x + PADDING, rectangle.y + PADDING, cells[i]->width, cells[i]->height});
         stampPadded(page.picture, *cells[i], page.places.back());
     }
     return page;

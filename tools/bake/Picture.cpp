@@ -11,7 +11,7 @@ namespace tamblewick {
 
 namespace {
 
-constexpr int bleedDepth = 4;
+constexpr int BLEED_DEPTH = 4;
 
 /// Shows Cairo's premultiplied words, which the caller keeps, as a surface.
 auto surfaceOver(std::vector<std::uint32_t>& words, int width, int height) {
@@ -82,7 +82,7 @@ void Picture::bleedColour() {
         at(x, y) = {std::uint8_t(red / count), std::uint8_t(green / count), std::uint8_t(blue / count), 0};
         colouredIn[y * width + x] = std::uint8_t(pass);
     };
-    for (int pass = 1; pass <= bleedDepth; ++pass)
+    for (int pass = 1; pass <= BLEED_DEPTH; ++pass)
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 if (colouredIn[y * width + x] > pass)

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name for it
 
 namespace tamblewick {
 

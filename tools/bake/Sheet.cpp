@@ -15,8 +15,8 @@ namespace tamblewick {
 
 namespace {
 
-constexpr double framesPerSecond = 12;
-constexpr int mostFrames = 100;
+constexpr double FRAMES_PER_SECOND = 12;
+constexpr int MOST_FRAMES = 100;
 
 int wholeNumber(std::string_view text, std::string_view what) {
     int number = 0;
@@ -72,13 +72,13 @@ Artwork renderTexture(pugi::xml_node texture, SvgLinker& linker, double density)
     artwork.width = int(std::ceil(area.width * density));
     artwork.height = int(std::ceil(area.height * density));
     const int frameCount = wholeNumber(texture.attribute("data-frames").as_string("1"), "data-frames");
-    if (artwork.names.empty() || frameCount < 1 || frameCount > mostFrames)
-        failBake("needs a name, and from 1 to {} frames", mostFrames);
+    if (artwork.names.empty() || frameCount < 1 || frameCount > MOST_FRAMES)
+        failBake("needs a name, and from 1 to {} frames", MOST_FRAMES);
 
     const pugi::xml_document drawing = linker.standalone(texture);
     setAttribute(drawing.document_element(), "viewBox", fmt::format("0 0 {} {}", area.width, area.height));
     for (int frame = 0; frame < frameCount; ++frame) {
-        const Picture whole = renderPose(drawing, frame / framesPerSecond, artwork);
+        const Picture whole = renderPose(drawing, frame / FRAMES_PER_SECOND, artwork);
         const Area kept = artwork.slice.empty() ? whole.visibleArea() : Area{0, 0, whole.width, whole.height};
         artwork.frames.push_back({kept.x, kept.y, whole.cropped(kept)});
         artwork.frames.back().picture.bleedColour();

@@ -7,7 +7,7 @@
 namespace tamblewick {
 
 /// Pixels to a game unit in everything baked.
-constexpr int bakedDensity = 2;
+constexpr int BAKED_DENSITY = 2;
 
 /// One texture of a sheet, rendered.
 struct Artwork {
@@ -34,7 +34,7 @@ struct RenderedSheet {
 };
 
 /// Renders the textures whose names begin with the prefix.
-RenderedSheet renderSheet(const std::filesystem::path& file, double density = bakedDensity,
+RenderedSheet renderSheet(const std::filesystem::path& file, double density = BAKED_DENSITY,
                           std::string_view prefix = "");
 
 /// The build keeps each sheet's artworks in a file, so that only a changed sheet is rendered again.

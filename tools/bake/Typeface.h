@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-using PangoFont = struct _PangoFont;
+using PangoFont = struct _PangoFont; // NOLINT(bugprone-reserved-identifier): Pango's own name for it
 
 namespace tamblewick {
 

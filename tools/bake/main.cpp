@@ -31,7 +31,7 @@ void saveDependencies(const std::string& output, const std::vector<std::filesyst
 }
 
 void runContact(const Arguments& arguments) {
-    const double density = arguments.size() > 2 ? std::atof(arguments[2].c_str()) : bakedDensity;
+    const double density = arguments.size() > 2 ? std::atof(arguments[2].c_str()) : BAKED_DENSITY;
     if (!(density > 0))
         failBake("the density must be a positive number");
     const RenderedSheet sheet = renderSheet(arguments[0], density, arguments.size() > 3 ? arguments[3] : "");
@@ -63,7 +63,7 @@ struct Subcommand {
     void (*run)(const Arguments&);
 };
 
-constexpr Subcommand subcommands[] = {
+constexpr Subcommand SUBCOMMANDS[] = {
     {"contact", "SHEET.svg OUT.png [PIXELS_PER_UNIT [NAME_PREFIX]]", 2, runContact},
     {"sheet", "SHEET.svg OUT.artworks", 2, runSheet},
     {"atlas", "OUT_STEM SHEET.artworks...", 1, runAtlas},
@@ -73,7 +73,7 @@ constexpr Subcommand subcommands[] = {
 
 void run(std::string_view name, const Arguments& arguments) {
     std::string usage;
-    for (const Subcommand& subcommand : subcommands) {
+    for (const Subcommand& subcommand : SUBCOMMANDS) {
         if (subcommand.name == name && arguments.size() >= subcommand.required)
             return subcommand.run(arguments);
         usage += fmt::format("\n  bake {} {}", subcommand.name, subcommand.usage);
