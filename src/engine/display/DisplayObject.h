@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Owner.h"
-#include "engine/display/Geometry.h"
 #include "engine/display/Touch.h"
 #include "engine/display/Tween.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Current.h"
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "game/model/avatar/Tile.h"
 
 #include <array>
