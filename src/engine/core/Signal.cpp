@@ -33,13 +33,13 @@ void Subscription::cancel() {
 SignalBase::SignalBase() = default;
 SignalBase::~SignalBase() = default;
 
-Subscription SignalBase::connect(std::weak_ptr<const void> lifetime, std::function<void(const void*)> handler) {
+Subscription SignalBase::connect(std::weak_ptr<const void> lifetime, const std::function<void(const void*)>& handler) {
     if (!slots_)
         slots_ = std::make_unique<Slots>();
     slots_->dropEnded();
     Subscription subscription;
-    subscription.link_ = std::make_shared<Subscription::Link>(
-        Subscription::Link{slots_->signal.connect(std::move(handler)), std::move(lifetime)});
+    subscription.link_ =
+        std::make_shared<Subscription::Link>(Subscription::Link{slots_->signal.connect(handler), std::move(lifetime)});
     slots_->links.push_back(subscription.link_);
     return subscription;
 }

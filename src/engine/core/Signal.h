@@ -35,7 +35,7 @@ private:
     friend class Owner;
     struct Slots;
 
-    Subscription connect(std::weak_ptr<const void> lifetime, std::function<void(const void*)> handler);
+    Subscription connect(std::weak_ptr<const void> lifetime, const std::function<void(const void*)>& handler);
 
     std::unique_ptr<Slots> slots_;
 };

@@ -186,7 +186,7 @@ void Renderer::fill(const Rect& target, Colour colour) {
 
 void Renderer::addQuad(Page& page, const Rect& pixels, const Rect& target, const Rect& bounds, Colour colour) {
     Rgba tint{static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-              static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(state_.alpha * 255 + 0.5)};
+              static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(std::lround(state_.alpha * 255))};
     if (state_.grey)
         tint = greyed(tint);
     const auto share = [](double place, int whole) { return static_cast<float>(std::clamp(place / whole, 0.0, 1.0)); };

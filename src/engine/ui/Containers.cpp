@@ -144,7 +144,7 @@ Grid::Tracks Grid::measureTracks(const Widgets& children, Size room) const {
         }
         return tracks;
     };
-    const Tracks natural = within(room);
+    Tracks natural = within(room);
     if (extent(natural.widths) <= room.width)
         return natural;
     const double equalWidth = (room.width + layout().gap) / static_cast<double>(natural.widths.size()) - layout().gap;
@@ -176,7 +176,7 @@ Ui<> spacer() {
 }
 
 WidgetPtr when(bool condition, WidgetPtr widget) {
-    return condition ? widget : nullptr;
+    return condition ? std::move(widget) : nullptr;
 }
 
 } // namespace tamblewick

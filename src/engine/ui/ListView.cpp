@@ -128,7 +128,7 @@ std::shared_ptr<ListItem> ListView::rendererOf(int index) {
         return found->second;
     if (spare_.empty())
         spare_.push_back(makeRenderer());
-    const auto renderer = std::move(spare_.back());
+    auto renderer = std::move(spare_.back());
     spare_.pop_back();
     shown_[index] = renderer;
     renderer->index_ = index;

@@ -50,7 +50,7 @@ OwnedItem findUnder(GatewayRequest& request, const ItemSpec& dug) {
 
     const int level = request.player.level();
     const int worth = dug.gemPrice > 0 ? 100 * dug.gemPrice : dug.coinPrice;
-    const OwnedItem coins{"coin", 20 + 2 * worth};
+    OwnedItem coins{"coin", 20 + 2 * worth};
     switch (request.random.pick(chances)) {
     case Coins:
         break;
