@@ -1,7 +1,7 @@
-#include "GatewayFixture.h"
 #include "engine/core/Files.h"
 #include "engine/remoting/CurlHttpClient.h"
 #include "game/gameconfig/Settings.h"
+#include "gateway/GatewayFixture.h"
 #include "gateway/server/GatewayServer.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"

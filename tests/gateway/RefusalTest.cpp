@@ -1,4 +1,4 @@
-#include "GatewayFixture.h"
+#include "gateway/GatewayFixture.h"
 #include "gateway/account/AccountRecords.h"
 
 namespace tamblewick {

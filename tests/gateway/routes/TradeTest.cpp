@@ -1,4 +1,4 @@
-#include "GatewayFixture.h"
+#include "gateway/GatewayFixture.h"
 
 namespace tamblewick {
 namespace {

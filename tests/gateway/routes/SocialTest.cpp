@@ -1,5 +1,5 @@
-#include "GatewayFixture.h"
 #include "game/model/MessageData.h"
+#include "gateway/GatewayFixture.h"
 
 #include <set>
 
