@@ -73,13 +73,14 @@ TEST_F(Farm, IsDrawnBackToFrontAndLeavesOutWhatTheDataLacks) {
     EXPECT_THAT(batches(), IsEmpty());
 }
 
-TEST_F(Farm, WhatIsHeldFollowsAMouseAndIsPutDownByAClick) {
+TEST_F(Farm, WhatIsHeldIgnoresAHoveringMouseAndIsPutDownByADragThatUsesNoTool) {
     logIn({{"user_fields", List{field(1001, POTATO, 0, 0)}}});
     game().selectTool = "harvest";
     holdNewCoop();
-    screen().hover(at(1, 1));
-    screen().hover(at(5, 6));
-    screen().tap(at(5, 6));
+    const Point held = farm().movingEntity()->position();
+    screen().hover(at(9, 2));
+    EXPECT_EQ(farm().movingEntity()->position(), held);
+    screen().drag(at(1, 1), at(5, 6));
     EXPECT_TRUE(ownerOf(5, 6) && ownerOf(8, 9));
     EXPECT_EQ(countOf(POTATO), 0);
 }

@@ -59,9 +59,6 @@ void FarmTouches::onMove(const Touch& touch) {
 }
 
 void FarmTouches::onHover(const Touch& touch) {
-    // A click moves no pointer, so what is to be put down by one must already be under it.
-    if (const auto& moving = scene_.movingEntity())
-        return moving->moveEntity(scene_.globalToLocal(touch.position));
     // Unlike a finger, a mouse stays on what it has clicked. Its way out must not use the tool there once more.
     if (const auto clicked = clickedView_.lock(); clicked && clicked == ownerUnder(touch))
         return;
