@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/Current.h"
-#include "engine/core/Signal.h"
 #include "game/service/RequestGuard.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace tamblewick {
@@ -28,12 +26,6 @@ public:
     void checkPet();
     /// Gives the local player the pet of a record, and shows it at home. False when there is no record.
     static bool adoptPet(const Value& record);
-
-    /// One for every pet and skill, because all are paid from the same pet food. It outlasts the pet screens, which
-    /// may be closed and opened again before the answer.
-    RequestGuard petPurchase{RequestGuard::AfterFailure::Release};
-    /// Gives the id of a skill that has been raised.
-    Signal<std::string> petSkillRaised;
 
 private:
     static constexpr int FRAMES_BETWEEN_FLIGHTS = 500;

@@ -264,6 +264,22 @@ TEST_F(Menu, ARenameIsSentOnceAndReachesThePageAfterItsDialogWasCancelled) {
     EXPECT_TRUE(screen().findByText("Bess")) << "on the HUD";
 }
 
+TEST_F(Menu, TheGemsOfAnUnansweredRenameBuyNoFigureAsWell) {
+    openMenuWithGems(2);
+    enterName("Bess");
+    server.hold();
+    tapText("confirm");
+    tapText("cancel");
+    tapNamed("changeFigure");
+    tapFigure("girlIcon");
+    tapText("confirm");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::CHANGESEX), IsEmpty());
+    EXPECT_EQ(localPlayer().gem, 0);
+    expectSameBooks();
+}
+
 TEST_F(Menu, ARefusedRenameChangesNothing) {
     openMenuWithGems(5);
     enterName("Bess");

@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/service/DealGuard.h"
 #include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
@@ -18,7 +19,7 @@ WidgetPtr ProfileChangePanel::build() {
 }
 
 void ProfileChangePanel::confirm() {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
     if (!isChanged())
         return close();
@@ -26,7 +27,7 @@ void ProfileChangePanel::confirm() {
         openPanel<TreasurePanel>();
         return;
     }
-    send(request_.until([gems = gems_, dialog = sharedAs<Dialog>()] {
+    send(DealGuard::instance().until([gems = gems_, dialog = sharedAs<Dialog>()] {
         localPlayer().changeGem(-gems);
         dialog->close();
     }));

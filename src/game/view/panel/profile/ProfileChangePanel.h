@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -22,7 +21,6 @@ private:
     void confirm();
 
     int gems_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick

@@ -24,10 +24,7 @@ WidgetPtr lockedUntil(int level, const Ui<Button>& button) {
 OfferPanel::OfferPanel(std::string title, Size box, WhenShort whenShort)
     : Dialog({.title = std::move(title), .backdrop = Backdrops::PALE, .closesOnBackdrop = true, .share = box}),
       whenShort_(whenShort) {
-    listen(DealGuard::instance().settled, [this] {
-        if (isOnStage())
-            rebuild();
-    });
+    DealGuard::instance().redrawAfterDeals(*this, [this] { rebuild(); });
 }
 
 Callback OfferPanel::payAndClose(int method) {

@@ -13,10 +13,7 @@ namespace tamblewick {
 SellItemPanel::SellItemPanel(std::string_view item_id)
     : Dialog({.title = getString("smallshop"), .closesOnBackdrop = true}),
       item_(SpecController::instance().getItemSpec(item_id)) {
-    listen(DealGuard::instance().settled, [this] {
-        if (isOnStage())
-            rebuild();
-    });
+    DealGuard::instance().redrawAfterDeals(*this, [this] { rebuild(); });
 }
 
 WidgetPtr SellItemPanel::build() {

@@ -26,7 +26,7 @@ WidgetPtr effectBox(std::string_view texture, int amount, std::string descriptio
 } // namespace
 
 SkillPanel::SkillPanel() {
-    listen(DealGuard::instance().settled, [this] { initialise(); });
+    DealGuard::instance().redrawAfterDeals(*this, [this] { initialise(); });
 }
 
 void SkillPanel::initialise() {

@@ -34,10 +34,7 @@ WidgetPtr workTimeRow(double seconds) {
 
 FormulaRender::FormulaRender(std::shared_ptr<PendingAdds> pending) : pending_(std::move(pending)) {
     // An unlock may be answered after the list was refilled, when this tile no longer knows the dialog that sent it.
-    listen(DealGuard::instance().settled, [this] {
-        if (isOnStage())
-            redraw();
-    });
+    DealGuard::instance().redrawAfterDeals(*this, [this] { redraw(); });
 }
 
 WidgetPtr FormulaRender::build() {

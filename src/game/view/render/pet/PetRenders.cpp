@@ -6,6 +6,7 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/pet/PetCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr double SKILL_WIDTH = 350;
 constexpr double LONE_SKILL_WIDTH = 520;
-
-RequestGuard& purchase() {
-    return AnimalController::instance().petPurchase;
-}
 
 /// Opens the quick shop for a player who has less.
 bool hasPetFood(std::int64_t count) {
@@ -84,9 +81,9 @@ WidgetPtr PetPanelRender::skillRow() const {
 
 void PetPanelRender::buy() {
     const int cost = data()->petCost;
-    if (purchase().isBusy() || !hasPetFood(cost))
+    if (DealGuard::instance().isBusy() || !hasPetFood(cost))
         return;
-    CreatPetCommand{data()->item_id, purchase().until([cost](const Value& record) {
+    CreatPetCommand{data()->item_id, DealGuard::instance().until([cost](const Value& record) {
                         if (!AnimalController::adoptPet(record))
                             return;
                         payPetFood(cost);
@@ -96,8 +93,8 @@ void PetPanelRender::buy() {
 
 PetSkillRender::PetSkillRender() {
     setBackground(textureNamed(Skins::TILE));
-    listen(AnimalController::instance().petSkillRaised, [this](const std::string& id) {
-        if (hasData() && data().skill_id == id)
+    DealGuard::instance().redrawAfterDeals(*this, [this] {
+        if (hasData())
             rebuild();
     });
 }
@@ -122,7 +119,7 @@ WidgetPtr PetSkillRender::build() {
 }
 
 void PetSkillRender::upgrade(std::int64_t cost) {
-    if (cost <= 0 || purchase().isBusy() || !hasPetFood(cost))
+    if (cost <= 0 || DealGuard::instance().isBusy() || !hasPetFood(cost))
         return;
     const std::string petId = data().entity->item->item_id;
     const std::string skillId = data().skill_id;
@@ -132,11 +129,10 @@ void PetSkillRender::upgrade(std::int64_t cost) {
         payPetFood(cost);
         if (PetItem* pet = localPlayer().getPet(petId))
             pet->skillLevel = levels;
-        AnimalController::instance().petSkillRaised.emit(skillId);
         if (skillId == PetItem::NO_ADVERTS_SKILL)
             Configrations::instance().AD_BANNER = true;
     };
-    UpgradePetSkill{petId, skillId, purchase().until(raise)};
+    UpgradePetSkill{petId, skillId, DealGuard::instance().until(raise)};
 }
 
 } // namespace tamblewick
