@@ -8,6 +8,7 @@
 #include "game/model/avatar/Map.h"
 #include "game/model/entity/CropItem.h"
 #include "game/view/FarmScene.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/panel/reward/LoginRewardPanel.h"
 #include "game/view/panel/tutorial/TutorialArrow.h"
 #include "game/view/panel/tutorial/TutorialMesPanel.h"
@@ -68,7 +69,6 @@ std::optional<Point> bringIntoView(const EntityItem* item, double rise) {
 
 /// Where on the screen the arrow's tip belongs; nothing when the farm has no such object.
 std::optional<Point> locate(Target target, double arrowHeight) {
-    const Configrations& view = Configrations::instance();
     switch (target) {
     case Target::RipeField:
         return bringIntoView(firstField(&CropItem::canHarvest), arrowHeight);
@@ -79,9 +79,9 @@ std::optional<Point> locate(Target target, double arrowHeight) {
     case Target::WildObject:
         return bringIntoView(cheapestWildObject(), arrowHeight);
     case Target::ToolMenu:
-        return Point{view.ViewPortWidth / 2, view.ViewPortHeight - TOOL_MENU_HEIGHT * view.ViewScale};
+        return Point{viewSize().width / 2, viewSize().height - TOOL_MENU_HEIGHT * viewScale()};
     case Target::ToolBadge:
-        return Point{0.85 * view.ViewPortWidth, 0.57 * view.ViewPortHeight};
+        return Point{0.85 * viewSize().width, 0.57 * viewSize().height};
     case Target::None:
         break;
     }
@@ -127,9 +127,8 @@ void TutorialController::configStep() {
     }
 
     if (step.speech) {
-        const Configrations& view = Configrations::instance();
         hud.addChild(speech_)->talk(getString(step.speech));
-        speech_->setPosition((view.ViewPortWidth - speech_->width()) / 2, SPEECH_TOP * view.ViewScale);
+        speech_->setPosition((viewSize().width - speech_->width()) / 2, SPEECH_TOP * viewScale());
     } else {
         speech_->removeFromParent();
     }

@@ -5,60 +5,24 @@
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
 #include "game/view/Theme.h"
-#include "game/view/component/HudBars.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/component/PlayerViews.h"
-#include "game/view/ui/EditToolsUI.h"
-#include "game/view/ui/FarmToolUI.h"
-#include "game/view/ui/FriendsList.h"
-#include "game/view/ui/HudButtons.h"
-#include "game/view/ui/ToolStateButton.h"
-
-#include <algorithm>
+#include "game/view/ui/HudLayout.h"
 
 namespace tamblewick {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1;
-constexpr double RAISE_SECONDS = 0.5;
+using Slider = HudLayout::Slider;
+
 constexpr Milliseconds BADGE_FADE = 500;
-/// Kept between some of the elements and the view's edge, in screen pixels at any scale.
-constexpr double MARGIN = 10;
-
-Size view() {
-    return {Configrations::instance().ViewPortWidth, Configrations::instance().ViewPortHeight};
-}
-
-double viewScale() {
-    return Configrations::instance().ViewScale;
-}
 
 bool isHome() {
     return GameController::instance().isHomeModel();
 }
 
-/// An element that is made when it is first used.
-template <class Element>
-class OnDemand {
-public:
-    Element& operator*() {
-        if (!element_)
-            element_ = std::make_shared<Element>();
-        return *element_;
-    }
-    Element* operator->() { return &**this; }
-
-    bool isOnLayer() const { return element_ && element_->parent(); }
-    void takeOff() {
-        if (element_)
-            element_->removeFromParent();
-    }
-
-private:
-    std::shared_ptr<Element> element_;
-};
-
 std::shared_ptr<TextField> createNameText() {
-    auto field = FieldController::createNoFontField(0.2 * view().width, 0.03 * view().height, "", Colours::WHITE);
+    auto field =
+        FieldController::createNoFontField(0.2 * viewSize().width, 0.03 * viewSize().height, "", Colours::WHITE);
     TextFormat format = field->format();
     format.outline = Colours::outlineOf(format.colour);
     format.wrap = false;
@@ -68,109 +32,16 @@ std::shared_ptr<TextField> createNameText() {
 
 } // namespace
 
-struct UiController::Elements {
-    std::shared_ptr<TextField> name;
-    OnDemand<ExpProgressBar> exp;
-    OnDemand<LoveProgressBar> love;
-    OnDemand<CoinProgressBar> coin;
-    OnDemand<GemProgressBar> gem;
-    OnDemand<MenuButton> menu;
-    OnDemand<FriendButton> friends;
-    OnDemand<CommunicationButton> board;
-    OnDemand<TaskButton> task;
-    OnDemand<SkillButton> skill;
-    OnDemand<TreasureActivityButton> offer;
-    OnDemand<HomeButton> home;
-    OnDemand<HelpButton> help;
-    OnDemand<InviteButton> invite;
-    OnDemand<EditToolsUI> toolbar;
-    OnDemand<FarmToolUI> popup;
-    OnDemand<FriendsList> strip;
-    std::shared_ptr<ToolStateButton> badge;
-};
-
-/// Where an element rests, and the x at which it is out of the view.
-struct UiController::Track {
-    DisplayObject& element;
-    Point rest;
-    double outside;
-};
-
-UiController::UiController() : elements_(std::make_unique<Elements>()) {}
+UiController::UiController() : hud_(std::make_unique<HudLayout>()) {}
 
 UiController::~UiController() = default;
 
-// A width or height here covers all that the element draws, overhanging icons and captions included.
-UiController::Track UiController::trackOf(Slider slider) {
-    const double width = view().width;
-    const double height = view().height;
-    const auto left = [](DisplayObject& element, double x, double y) {
-        return Track{element, {std::max(x, -element.localBounds().x), y}, -element.width()};
-    };
-    const auto right = [&](DisplayObject& element, double overhang, double y) {
-        return Track{element, {width - element.width() + overhang, y}, width + overhang};
-    };
-    const auto leftAbove = [&](DisplayObject& element, Slider below) {
-        return left(element, 0, trackOf(below).rest.y - element.height() - 0.02 * height);
-    };
-
-    Elements& hud = *elements_;
-    switch (slider) {
-    case Slider::Exp:
-        return left(*hud.exp, 0.03 * height, 0.03 * height);
-    case Slider::Love:
-        return left(*hud.love, 0.03 * height, 0.09 * height);
-    case Slider::Coin:
-        return right(*hud.coin, 0, 0.03 * height);
-    case Slider::Gem:
-        return right(*hud.gem, 0.03 * height, 0.03 * height + hud.coin->height());
-    case Slider::Menu:
-        return left(*hud.menu, 0, height - hud.menu->height());
-    case Slider::Friend:
-        return leftAbove(*hud.friends, Slider::Menu);
-    case Slider::Board:
-        return leftAbove(*hud.board, isHome() ? Slider::Friend : Slider::Menu);
-    case Slider::Task:
-        return left(*hud.task, 0, 0.18 * height);
-    case Slider::Skill:
-        break;
-    }
-    return right(*hud.skill, 0, height - hud.toolbar->height() - hud.skill->height());
-}
-
-void UiController::place(DisplayObject& element, Point position) {
-    element.stopTweens();
-    element.setPosition(position);
-    layer_->addChild(element.shared_from_this());
-}
-
-void UiController::slideIn(Slider slider, bool isTween) {
-    const Track track = trackOf(slider);
-    place(track.element, {isTween ? track.outside : track.rest.x, track.rest.y});
-    if (isTween)
-        track.element.tween({.seconds = SLIDE_SECONDS, .x = track.rest.x});
-}
-
-void UiController::slideOut(Slider slider) {
-    const Track track = trackOf(slider);
-    track.element.stopTweens();
-    track.element.tween({.seconds = SLIDE_SECONDS, .x = track.outside});
-}
-
-void UiController::showAtHome(Slider slider, bool isTween) {
-    if (isHome())
-        slideIn(slider, isTween);
-    else
-        trackOf(slider).element.removeFromParent();
-}
-
-void UiController::raise(DisplayObject& element, double x) {
-    place(element, {x, view().height + element.height()});
-    element.tween({.seconds = RAISE_SECONDS, .y = view().height - MARGIN * viewScale()});
+const std::shared_ptr<Sprite>& UiController::UILayer() const {
+    return hud_->layer;
 }
 
 void UiController::refresh(std::shared_ptr<Sprite> layer) {
-    layer_ = std::move(layer);
+    hud_->layer = std::move(layer);
     showNameBarsAndMenu();
     if (isHome()) {
         showEditUiTools();
@@ -183,7 +54,7 @@ void UiController::refresh(std::shared_ptr<Sprite> layer) {
         showFriendButton();
         showActivityBut();
     } else {
-        elements_->toolbar.takeOff();
+        hud_->toolbar.takeOff();
         hideTaskButton();
         showHomeButton();
         showFriendList();
@@ -206,17 +77,17 @@ void UiController::setUI(bool showing) {
     if (showing) {
         showNameBarsAndMenu();
         for (const Slider slider : {Slider::Friend, Slider::Board, Slider::Task, Slider::Skill})
-            slideIn(slider);
+            hud_->slideIn(slider);
         reShowEditUiTools();
         showActivityBut();
     } else {
-        elements_->name->setVisible(false);
+        hud_->name->setVisible(false);
         for (const Slider slider : {Slider::Exp, Slider::Love, Slider::Coin, Slider::Gem, Slider::Menu, Slider::Friend,
                                     Slider::Board, Slider::Task, Slider::Skill})
-            slideOut(slider);
+            hud_->slideOut(slider);
         showEditUiTools();
         isEditToolShowing = false;
-        slideToolbar(0.5);
+        hud_->slideToolbar(0.5);
     }
     hideToolStateButton();
     hideUiTools();
@@ -228,107 +99,97 @@ void UiController::showNameBarsAndMenu() {
     configCoinBar();
     configGemBar();
     configLoveBar();
-    showAtHome(Slider::Menu);
+    hud_->showAtHome(Slider::Menu);
 }
 
 void UiController::configNameText() {
-    auto& name = elements_->name;
+    auto& name = hud_->name;
     if (!name)
-        name = layer_->addChild(createNameText());
+        name = hud_->layer->addChild(createNameText());
     name->setText(plainName(currentPlayer().name));
     name->setVisible(true);
 }
 
 void UiController::configExpBar(bool isTween) {
-    elements_->exp->refresh();
-    showAtHome(Slider::Exp, isTween);
+    hud_->exp->refresh();
+    hud_->showAtHome(Slider::Exp, isTween);
 }
 
 void UiController::configCoinBar(bool isTween) {
-    elements_->coin->refresh();
-    showAtHome(Slider::Coin, isTween);
+    hud_->coin->refresh();
+    hud_->showAtHome(Slider::Coin, isTween);
 }
 
 void UiController::configGemBar(bool isTween) {
-    elements_->gem->refresh();
-    showAtHome(Slider::Gem, isTween);
+    hud_->gem->refresh();
+    hud_->showAtHome(Slider::Gem, isTween);
 }
 
 void UiController::configLoveBar(bool isTween) {
-    elements_->love->refresh();
-    showAtHome(Slider::Love, isTween);
+    hud_->love->refresh();
+    hud_->showAtHome(Slider::Love, isTween);
 }
 
 void UiController::showEditUiTools(bool open) {
     hideUiTools();
-    EditToolsUI& toolbar = *elements_->toolbar;
+    EditToolsUI& toolbar = *hud_->toolbar;
     toolbar.show(open);
     toolbar.setTouchable(true);
-    place(toolbar, {view().width - toolbar.width(), view().height - toolbar.height()});
+    hud_->place(toolbar, {viewSize().width - toolbar.width(), viewSize().height - toolbar.height()});
 }
 
 void UiController::reShowEditUiTools() {
     isEditToolShowing = true;
-    slideToolbar(1);
-}
-
-void UiController::slideToolbar(double shareInView) {
-    EditToolsUI& toolbar = *elements_->toolbar;
-    toolbar.setTouchable(false);
-    toolbar.stopTweens();
-    toolbar.tween({.seconds = SLIDE_SECONDS,
-                   .x = view().width - shareInView * toolbar.width(),
-                   .y = view().height - shareInView * toolbar.height(),
-                   .onComplete = guard([this] { elements_->toolbar->setTouchable(true); })});
+    hud_->slideToolbar(1);
 }
 
 void UiController::showUiTools(const std::string& type, GameEntity* entity) {
     hideFriendList();
     showEditUiTools();
-    elements_->popup->show(type, entity);
-    raise(*elements_->popup, view().width / 2);
+    hud_->popup->show(type, entity);
+    hud_->raise(*hud_->popup, viewSize().width / 2);
 }
 
 void UiController::hideUiTools() {
-    elements_->popup.takeOff();
+    hud_->popup.takeOff();
 }
 
 void UiController::showToolStateButton(const std::string& type, const Texture& texture) {
     hideToolStateButton();
-    const auto badge = elements_->badge = std::make_shared<ToolStateButton>();
+    const auto badge = hud_->badge = std::make_shared<ToolStateButton>();
     badge->show(type, texture);
-    place(*badge, {view().width - MARGIN, view().height / 2});
+    hud_->place(*badge, {viewSize().width - HudLayout::MARGIN, viewSize().height / 2});
     badge->setAlpha(0.5);
     badge->tween({.seconds = BADGE_FADE / 1000.0, .alpha = 1});
     after(BADGE_FADE, [this] {
-        if (elements_->badge)
-            elements_->badge->hideTip();
+        if (hud_->badge)
+            hud_->badge->hideTip();
     });
 }
 
 void UiController::hideToolStateButton() {
-    if (const auto badge = std::exchange(elements_->badge, nullptr))
+    if (const auto badge = std::exchange(hud_->badge, nullptr))
         badge->destroy();
 }
 
 void UiController::showToolStateEffect() {
-    if (elements_->badge)
-        elements_->badge->playEffect();
+    if (hud_->badge)
+        hud_->badge->playEffect();
 }
 
 void UiController::showFriendList() {
     hideUiTools();
-    elements_->strip->show(0.7 * view().width);
-    if (!elements_->strip.isOnLayer())
-        raise(*elements_->strip, 0.15 * view().width);
+    hud_->strip->show(0.7 * viewSize().width);
+    if (!hud_->strip.isOnLayer())
+        hud_->raise(*hud_->strip, 0.15 * viewSize().width);
 }
 
 void UiController::hideFriendList() {
-    elements_->strip.takeOff();
+    hud_->strip.takeOff();
 }
 
 void UiController::resetFriendsBut() {
-    if (elements_->strip.isOnLayer())
+    if (hud_->strip.isOnLayer())
         hideFriendList();
     else
         showFriendList();
@@ -337,43 +198,67 @@ void UiController::resetFriendsBut() {
 void UiController::showActivityBut() {
     const auto& offer = Configrations::instance().treasuresActivity;
     if (offer && (offer->time == 0 || offer->time >= SystemDate::systemTimeS()))
-        place(*elements_->offer, {MARGIN, elements_->task->bounds().bottom() + 20 * viewScale()});
+        hud_->place(*hud_->offer, {HudLayout::MARGIN, hud_->task->bounds().bottom() + 20 * viewScale()});
 }
 
 void UiController::removeActivityBut() {
-    elements_->offer.takeOff();
+    hud_->offer.takeOff();
 }
 
 void UiController::showCommunicationButton() {
     if (isHome())
-        slideIn(Slider::Board);
+        hud_->slideIn(Slider::Board);
     else
-        elements_->board->setY(trackOf(Slider::Board).rest.y);
+        hud_->board->setY(hud_->trackOf(Slider::Board).rest.y);
+}
+
+void UiController::showSkillButton() {
+    hud_->slideIn(Slider::Skill);
+}
+
+void UiController::hideSkillButton() {
+    hud_->slideOut(Slider::Skill);
+}
+
+void UiController::showFriendButton() {
+    hud_->slideIn(Slider::Friend);
+}
+
+void UiController::hideFriendButton() {
+    hud_->slideOut(Slider::Friend);
+}
+
+void UiController::showTaskButton() {
+    hud_->slideIn(Slider::Task);
+}
+
+void UiController::hideTaskButton() {
+    hud_->slideOut(Slider::Task);
 }
 
 void UiController::showInviteBut() {
-    InviteButton& invite = *elements_->invite;
-    place(invite, {view().width - invite.width(), view().height - invite.height() - MARGIN});
+    InviteButton& invite = *hud_->invite;
+    hud_->place(invite, {viewSize().width - invite.width(), viewSize().height - invite.height() - HudLayout::MARGIN});
 }
 
 void UiController::hideInviteBut() {
-    elements_->invite.takeOff();
+    hud_->invite.takeOff();
 }
 
 void UiController::showHelpBut() {
-    place(*elements_->help, {view().width - elements_->help->width(), view().height / 2});
+    hud_->place(*hud_->help, {viewSize().width - hud_->help->width(), viewSize().height / 2});
 }
 
 void UiController::hideHelpBut() {
-    elements_->help.takeOff();
+    hud_->help.takeOff();
 }
 
 void UiController::showHomeButton() {
-    place(*elements_->home, {0, view().height - elements_->home->height() - MARGIN});
+    hud_->place(*hud_->home, {0, viewSize().height - hud_->home->height() - HudLayout::MARGIN});
 }
 
 void UiController::hideHomeButton() {
-    elements_->home.takeOff();
+    hud_->home.takeOff();
 }
 
 } // namespace tamblewick

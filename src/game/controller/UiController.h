@@ -5,12 +5,12 @@
 
 namespace tamblewick {
 
-class DisplayObject;
 class GameEntity;
+class HudLayout;
 class Sprite;
 
-/// Composes the HUD: which element stands where at home and on a visit, and how it comes and goes. An element is made
-/// when it is first needed and kept for the run.
+/// Composes the HUD: which elements are shown at home and on a visit. An element is made when it is first needed and
+/// kept for the run.
 class UiController : public Owner, public Singleton<UiController> {
 public:
     // Tools that can be selected.
@@ -39,7 +39,7 @@ public:
     bool isEditToolShowing = true;
 
     /// Null until the first `refresh`.
-    const std::shared_ptr<Sprite>& UILayer() const { return layer_; }
+    const std::shared_ptr<Sprite>& UILayer() const;
 
     /// Arranges the HUD for the farm that is shown. Whatever else is on the layer stays.
     void refresh(std::shared_ptr<Sprite> layer);
@@ -76,12 +76,12 @@ public:
 
     // The single buttons.
     void showCommunicationButton();
-    void showSkillButton() { slideIn(Slider::Skill); }
-    void hideSkillButton() { slideOut(Slider::Skill); }
-    void showFriendButton() { slideIn(Slider::Friend); }
-    void hideFriendButton() { slideOut(Slider::Friend); }
-    void showTaskButton() { slideIn(Slider::Task); }
-    void hideTaskButton() { slideOut(Slider::Task); }
+    void showSkillButton();
+    void hideSkillButton();
+    void showFriendButton();
+    void hideFriendButton();
+    void showTaskButton();
+    void hideTaskButton();
     void showInviteBut();
     void hideInviteBut();
     void showHelpBut();
@@ -90,27 +90,10 @@ public:
     void hideHomeButton();
 
 private:
-    /// The elements that slide in from a side of the view.
-    enum class Slider { Exp, Love, Coin, Gem, Menu, Friend, Board, Task, Skill };
-    struct Track;
-    struct Elements;
-
-    Track trackOf(Slider slider);
-    void slideIn(Slider slider, bool isTween = true);
-    void slideOut(Slider slider);
-    /// Slides in at home, and leaves the layer on a visit.
-    void showAtHome(Slider slider, bool isTween = true);
     void showNameBarsAndMenu();
     void showActivityBut();
-    /// Moves the toolbar until this share of its width and height is in the view.
-    void slideToolbar(double shareInView);
-    /// Puts an element on top of the layer, at rest.
-    void place(DisplayObject& element, Point position);
-    /// Slides an element whose content stands above its origin up from below the view.
-    void raise(DisplayObject& element, double x);
 
-    std::shared_ptr<Sprite> layer_;
-    std::unique_ptr<Elements> elements_;
+    std::unique_ptr<HudLayout> hud_;
 };
 
 } // namespace tamblewick

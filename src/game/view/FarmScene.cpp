@@ -5,6 +5,7 @@
 #include "game/controller/UpdateController.h"
 #include "game/controller/WeedController.h"
 #include "game/model/avatar/Map.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/entity/AnimalEntity.h"
 #include "game/view/entity/CropEntity.h"
 #include "game/view/entity/HouseEntity.h"
@@ -22,10 +23,9 @@ namespace tamblewick {
 namespace {
 
 Size sceneSizeFor(const GamePlayer& player) {
-    const Configrations& view = Configrations::instance();
+    const Size view = viewSize();
     const int steps = player.wholeSceneLength() - 1;
-    return {view.ViewPortWidth + steps * Configrations::Tile_Width,
-            view.ViewPortHeight + steps * Configrations::Tile_Height};
+    return {view.width + steps * Configrations::Tile_Width, view.height + steps * Configrations::Tile_Height};
 }
 
 void raise(double& counter, const EntityItem& item) {

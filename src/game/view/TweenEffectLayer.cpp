@@ -4,8 +4,8 @@
 #include "engine/display/MovieClip.h"
 #include "game/Game.h"
 #include "game/controller/FieldController.h"
-#include "game/gameconfig/Configrations.h"
 #include "game/view/Theme.h"
+#include "game/view/component/DesignView.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr double LABEL_TRAVEL = 30;
 constexpr double STAR_SCATTER = 15;
 
 double iconSide() {
-    return 30 * Configrations::instance().ViewScale;
+    return 30 * viewScale();
 }
 
 /// Scales an icon to the common size, about its centre.
@@ -29,7 +29,7 @@ void fitIcon(DisplayObject& icon) {
 
 } // namespace
 
-TweenEffectLayer::TweenEffectLayer() : bagPoint_{50, Configrations::instance().ViewPortHeight - 50} {
+TweenEffectLayer::TweenEffectLayer() : bagPoint_{50, viewSize().height - 50} {
     wantAfterDraw(true);
 }
 
@@ -38,7 +38,7 @@ void TweenEffectLayer::addTweenCrop(const std::shared_ptr<DisplayObject>& displa
 }
 
 void TweenEffectLayer::addTweenFacItem(const std::shared_ptr<DisplayObject>& display, Point startPoint, double delay) {
-    fly(display, startPoint, {0, Configrations::instance().ViewPortHeight}, delay, [] {});
+    fly(display, startPoint, {0, viewSize().height}, delay, [] {});
 }
 
 void TweenEffectLayer::fly(const std::shared_ptr<DisplayObject>& icon, Point start, Point target, double delay,

@@ -4,13 +4,20 @@
 
 namespace tamblewick {
 
+Size viewSize() {
+    return {Configrations::instance().ViewPortWidth, Configrations::instance().ViewPortHeight};
+}
+
+double viewScale() {
+    return Configrations::instance().ViewScale;
+}
+
 Size designView() {
-    const Configrations& config = Configrations::instance();
-    return Size{config.ViewPortWidth, config.ViewPortHeight} * (1 / config.ViewScale);
+    return viewSize() * (1 / viewScale());
 }
 
 void scaleToView(Widget& root) {
-    root.setScale(Configrations::instance().ViewScale);
+    root.setScale(viewScale());
 }
 
 void coverView(Widget& root) {

@@ -5,6 +5,10 @@
 // Widgets are sized in design pixels. Only a root widget is scaled by `ViewScale`, here.
 namespace tamblewick {
 
+/// The view in screen pixels.
+Size viewSize();
+/// Screen pixels to a design pixel.
+double viewScale();
 /// The view in design pixels: at least 1024 x 768, and exactly that on one side.
 Size designView();
 

@@ -5,6 +5,7 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/panel/store/TreasurePanel.h"
 
 namespace tamblewick {
@@ -17,8 +18,8 @@ constexpr double BORDER = 2;
 } // namespace
 
 HudBar::HudBar(Size shareOfView, Colour colour, const char* direction, std::string_view icon)
-    : GreenProgressBar(shareOfView.width * Configrations::instance().ViewPortWidth,
-                       shareOfView.height * Configrations::instance().ViewPortHeight, BORDER, Colours::BLACK, colour) {
+    : GreenProgressBar(shareOfView.width * viewSize().width, shareOfView.height * viewSize().height, BORDER,
+                       Colours::BLACK, colour) {
     setFillDirection(direction);
     showIcon(textureNamed(icon));
 }
@@ -54,7 +55,7 @@ void LoveProgressBar::refresh() {
 }
 
 GemProgressBar::GemProgressBar() : HudBar(SHORT_BAR, Colours::GEM, RIGHT_TO_LEFT, "gemIcon") {
-    const double viewHeight = Configrations::instance().ViewPortHeight;
+    const double viewHeight = viewSize().height;
     const double side = 0.06 * viewHeight;
     const auto plus = add<NineSliceImage>(textureNamed("addIcon"));
     plus->setSize({side, side});

@@ -10,6 +10,7 @@
 #include "game/service/command/scene/SceneCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/TweenEffectLayer.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/entity/CropEntity.h"
 #include "game/view/entity/PetEntity.h"
 #include "game/view/panel/WarnnigTipPanel.h"
@@ -87,10 +88,8 @@ void FarmBoosts::help() {
 }
 
 void FarmBoosts::showHelpAnswer(const Value& dog) {
-    const Configrations& view = Configrations::instance();
-    GameController::instance().effectLayer->addTweenCrop(
-        std::make_shared<Image>(Game::assets().getTexture("loveIcon")),
-        {view.ViewPortWidth - 100 * view.ViewScale, view.ViewPortHeight / 2});
+    GameController::instance().effectLayer->addTweenCrop(std::make_shared<Image>(Game::assets().getTexture("loveIcon")),
+                                                         {viewSize().width - 100 * viewScale(), viewSize().height / 2});
 
     const bool intercepted = dog["rob"].isTruthy();
     if (!dog.isRecord() || !scene_.searchDog || (intercepted && !scene_.defenceDog))

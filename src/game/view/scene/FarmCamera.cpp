@@ -1,7 +1,7 @@
 #include "game/view/scene/FarmCamera.h"
 
 #include "engine/display/DisplayObject.h"
-#include "game/gameconfig/Configrations.h"
+#include "game/view/component/DesignView.h"
 
 #include <algorithm>
 
@@ -10,10 +10,6 @@ namespace {
 
 constexpr double LEAST_ZOOM = 0.5;
 constexpr double MOST_ZOOM = 2;
-
-Size viewSize() {
-    return {Configrations::instance().ViewPortWidth, Configrations::instance().ViewPortHeight};
-}
 
 } // namespace
 

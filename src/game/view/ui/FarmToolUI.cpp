@@ -1,8 +1,8 @@
 #include "game/view/ui/FarmToolUI.h"
 
 #include "game/controller/UiController.h"
-#include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/component/Inputs.h"
 #include "game/view/entity/CropEntity.h"
 #include "game/view/render/tool/FarmToolsRender.h"
@@ -15,7 +15,7 @@ constexpr Size TILE{120, 140};
 
 /// The design pixels that make so many screen pixels.
 double onScreen(double pixels) {
-    return pixels / Configrations::instance().ViewScale;
+    return pixels / viewScale();
 }
 
 Ui<> seedPicker() {

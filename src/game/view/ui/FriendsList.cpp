@@ -1,8 +1,8 @@
 #include "game/view/ui/FriendsList.h"
 
 #include "game/controller/GameController.h"
-#include "game/gameconfig/Configrations.h"
 #include "game/service/command/friend/FriendCommands.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/component/Inputs.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void FriendsList::build(double width) {
     listen(list_->selectionChanged, [this](int index) { choose(list_->item(index)); });
 
     const auto strip = column({tabs_.alignX(Align::Start).offset(16, 0), list_.padding(14).height(156)}).gap(2);
-    addChild(scaledToView(strip.width(width / Configrations::instance().ViewScale)));
+    addChild(scaledToView(strip.width(width / viewScale())));
     strip->layoutNow();
     strip->setY(-strip->height());
 }

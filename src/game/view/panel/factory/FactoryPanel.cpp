@@ -11,6 +11,7 @@
 #include "game/model/gameSpec/SpecController.h"
 #include "game/service/command/factory/FactoryCommands.h"
 #include "game/view/TweenEffectLayer.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/component/Inputs.h"
 #include "game/view/component/PackageIcon.h"
 #include "game/view/panel/shop/Offers.h"
@@ -27,9 +28,8 @@ constexpr int MOST_FLYING_ICONS = 100;
 
 /// Sends the nth icon of its kind off from a random point of a band across the view.
 void fly(const std::shared_ptr<DisplayObject>& icon, int nth, double bandTop, double bandBottom) {
-    const Configrations& config = Configrations::instance();
-    const Point start{config.ViewPortWidth * Random::instance().between(0.05, 0.95),
-                      config.ViewPortHeight * Random::instance().between(bandTop, bandBottom)};
+    const Point start{viewSize().width * Random::instance().between(0.05, 0.95),
+                      viewSize().height * Random::instance().between(bandTop, bandBottom)};
     GameController::instance().effectLayer->addTweenFacItem(icon, start, 0.1 * nth);
 }
 

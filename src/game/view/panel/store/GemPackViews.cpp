@@ -2,6 +2,7 @@
 
 #include "game/PlatForm.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/view/component/DesignView.h"
 #include "game/view/component/ItemViews.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ Ui<> gemPackContents(int gems, const std::vector<OwnedItem>& bonuses, double ico
 
 DialogStyle gemPackFrame(DialogStyle style) {
     constexpr double WIDEST_IN_PIXELS = 1800;
-    style.share.width = std::min(0.8, WIDEST_IN_PIXELS / Configrations::instance().ViewPortWidth);
+    style.share.width = std::min(0.8, WIDEST_IN_PIXELS / viewSize().width);
     style.top = 0.15;
     return style;
 }
