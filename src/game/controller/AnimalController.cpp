@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/gameconfig/Configrations.h"
 #include "game/model/entity/PetItem.h"
 #include "game/service/command/pet/PetCommands.h"
 #include "game/view/FarmScene.h"
@@ -49,7 +50,8 @@ std::shared_ptr<CropEntity> AnimalController::getBeaCrop() {
 }
 
 void AnimalController::checkPet() {
-    if (currentPlayer().level() < 1 || GameController::instance().currentFarm->searchDog || dogRequest_.isBusy())
+    if (currentPlayer().level() < Configrations::PET_SEND_LEVEL || GameController::instance().currentFarm->searchDog ||
+        dogRequest_.isBusy())
         return;
     CreatPetCommand{PetItem::SEARCH_DOG, dogRequest_.until([](const Value& record) {
                         if (adoptPet(record))

@@ -15,6 +15,9 @@ namespace {
 
 using ItemIds = std::vector<std::string>;
 
+/// The thousand in which the ids of the goods of special formulas lie.
+constexpr int SPECIAL_GOODS = 26000;
+
 /// For each item of a group that the player has unlocked and that passes the filter, the id that it stands for.
 template <class Spec, class Filter, class AskedId>
 ItemIds unlocked(std::string_view group, Filter passes, AskedId askedId) {
@@ -50,7 +53,7 @@ ItemIds checkItems() {
 ItemIds checkSpecialItems() {
     ItemIds ids;
     for (const ItemSpec* spec : SpecController::instance().getGroup("Item"))
-        if (spec->number() / 1000 == 26)
+        if (spec->number() / 1000 == SPECIAL_GOODS / 1000)
             ids.push_back(spec->item_id);
     return ids;
 }

@@ -13,6 +13,20 @@ class TutorialController : public Owner, public Singleton<TutorialController> {
 public:
     static constexpr int totalStep = 14;
 
+    /// The steps that are reported by number. The others follow when the badge is touched or a reward is dismissed.
+    enum Report {
+        HARVEST_OFFERED = 1,
+        HARVEST_CHOSEN = 2,
+        HARVESTED = 3,
+        SEEDS_OFFERED = 5,
+        SEED_CHOSEN = 6,
+        PLANTED = 7,
+        SPEED_OFFERED = 9,
+        SPEED_CHOSEN = 10,
+        SPED = 11,
+        DIGGING_OFFERED = 13,
+    };
+
     bool inTutorial() const { return inTutorial_; }
     int curStep() const { return curStep_; }
 

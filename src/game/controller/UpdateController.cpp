@@ -12,7 +12,7 @@ namespace tamblewick {
 namespace {
 
 constexpr Milliseconds BATCH_INTERVAL = 2000;
-constexpr double MESSAGE_LIFE = 432000;
+constexpr double MESSAGE_LIFE = 5 * 24 * 3600;
 constexpr std::size_t MESSAGES_KEPT = 20;
 
 std::vector<MessageData> staleEntries(const std::vector<MessageData>& board) {

@@ -5,6 +5,11 @@
 #include "game/model/player/GamePlayer.h"
 
 namespace tamblewick {
+namespace {
+
+constexpr int UPDATES_A_GROWTH_CHECK = 22;
+
+} // namespace
 
 CropItem::CropItem(const Value& record) {
     static const FieldTable<CropItem> table{
@@ -22,10 +27,8 @@ CropItem::CropItem(const Value& record) {
 }
 
 bool CropItem::update() {
-    if (updates_ <= 20) {
-        ++updates_;
+    if (++updates_ < UPDATES_A_GROWTH_CHECK)
         return false;
-    }
     updates_ = 0;
     return canSpeed() && checkStep();
 }

@@ -5,7 +5,7 @@
 // Items and rewards. An id is an item's, or one of "coin", "gem", "exp" and "love".
 namespace tamblewick {
 
-/// Empty for an item without a specification.
+/// Empty for an unknown item.
 std::string itemName(std::string_view id);
 
 /// The currency's icon or the item's `PackageIcon`, fitted into a square.

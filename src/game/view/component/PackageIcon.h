@@ -10,7 +10,7 @@ struct ItemSpec;
 /// An item's picture, which for a packaged good lies on a bag.
 class PackageIcon : public Sprite {
 public:
-    /// Without a specification it shows the placeholder.
+    /// For null, an unknown item, it shows the placeholder.
     explicit PackageIcon(const ItemSpec* spec);
     explicit PackageIcon(const ItemSpec& spec) : PackageIcon(&spec) {}
 

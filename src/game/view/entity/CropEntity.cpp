@@ -81,11 +81,11 @@ void CropEntity::doTouchEvent(TouchPhase phase) {
         }
     };
     if (cropItem().canHarvest())
-        useOrOffer(UiController::TOOL_HARVEST, &CropEntity::harvest, 1);
+        useOrOffer(UiController::TOOL_HARVEST, &CropEntity::harvest, TutorialController::HARVEST_OFFERED);
     else if (cropItem().canSpeed())
-        useOrOffer(UiController::TOOL_SPEED, &CropEntity::speed, 9);
+        useOrOffer(UiController::TOOL_SPEED, &CropEntity::speed, TutorialController::SPEED_OFFERED);
     else if (!cropItem().hasCrop())
-        useOrOffer(UiController::TOOL_SEED, &CropEntity::plant, 5);
+        useOrOffer(UiController::TOOL_SEED, &CropEntity::plant, TutorialController::SEEDS_OFFERED);
 }
 
 void CropEntity::plant() {
@@ -101,7 +101,7 @@ void CropEntity::plant() {
     pushAction(Configrations::PLANT, std::move(record));
     cropItem().plant(seed);
     VoiceController::instance().playSound(VoiceController::SOUND_SEED);
-    TutorialController::instance().playStep(7);
+    TutorialController::instance().playStep(TutorialController::PLANTED);
     refresh();
 }
 
@@ -113,7 +113,7 @@ void CropEntity::speed() {
     pushAction(Configrations::SPEED, identity());
     currentPlayer().deleteItem({Configrations::SPEED_ITEMID, 1});
     advance(Configrations::SPEED_TIME);
-    TutorialController::instance().playStep(11);
+    TutorialController::instance().playStep(TutorialController::SPED);
     refresh();
 }
 
@@ -127,7 +127,7 @@ void CropEntity::harvest() {
     cropItem().harvest();
     VoiceController::instance().playSound(VoiceController::SOUND_HARVEST);
     refresh();
-    TutorialController::instance().playStep(3);
+    TutorialController::instance().playStep(TutorialController::HARVESTED);
 }
 
 void CropEntity::showSkillSpeed() {

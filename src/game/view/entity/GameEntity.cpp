@@ -119,7 +119,7 @@ void GameEntity::doTouchEvent(TouchPhase phase) {
             scene()->addMoveEntity(sharedAs<GameEntity>());
     } else if (isWild()) {
         openPopup(UiController::TOOL_EXCAVATE);
-        TutorialController::instance().playStep(13);
+        TutorialController::instance().playStep(TutorialController::DIGGING_OFFERED);
     }
 }
 

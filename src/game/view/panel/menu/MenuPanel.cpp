@@ -19,9 +19,13 @@ constexpr double TAB_HEIGHT = 96;
 
 MenuPanel::MenuPanel() : Dialog({.closesOnBackdrop = true}) {}
 
+Size MenuPanel::pageSize() {
+    return {PAGE_SHARE.width * designView().width, PAGE_SHARE.height * designView().height};
+}
+
 WidgetPtr MenuPanel::build() {
     const std::vector<std::string> names(std::begin(PAGES), std::end(PAGES));
-    const Size page{PAGE_SHARE.width * designView().width, PAGE_SHARE.height * designView().height};
+    const Size page = pageSize();
     const double tabWidth = std::floor((page.width + TAB_GAP) / std::size(PAGES) - TAB_GAP);
 
     pager_ = listOf<PanelListRender>(ListLayout::pages().spaced(PAGE_GAP), names).size(page.width, page.height);

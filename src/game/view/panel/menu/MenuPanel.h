@@ -10,6 +10,9 @@ class MenuPanel : public Dialog {
 public:
     MenuPanel();
 
+    /// The room that a page has, in design pixels.
+    static Size pageSize();
+
 private:
     WidgetPtr build() override;
     void selectTab(int index);

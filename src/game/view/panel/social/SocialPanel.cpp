@@ -3,6 +3,7 @@
 #include "game/controller/FriendInfoController.h"
 #include "game/controller/GameController.h"
 #include "game/view/component/Inputs.h"
+#include "game/view/panel/menu/MenuPanel.h"
 #include "game/view/render/social/FindFriendRender.h"
 #include "game/view/render/social/PlayerRows.h"
 
@@ -12,7 +13,8 @@ void SocialPanel::initialise() {
     const ListLayout rows = ListLayout::rows(108);
     friends_ = listOf<FriendItemRender>(rows, {}, Callback(guard([this] { fill(); })));
     strangers_ = listOf<StrangerListRender>(rows);
-    find_ = make<FindFriendRender>(0.8 * 0.86 * designView().width, 0.8 * 0.68 * designView().height);
+    const Size form = MenuPanel::pageSize() * 0.8;
+    find_ = make<FindFriendRender>(form.width, form.height);
 
     tabs_ = tabBar({getString("friend"), getString("stranger"), getString("find")}, [this](int) { fill(); });
     well_ = framed(Skins::WELL, nullptr);

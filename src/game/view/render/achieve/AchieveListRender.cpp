@@ -7,6 +7,7 @@
 #include "game/service/command/user/ProgressCommands.h"
 #include "game/view/component/GreenProgressBar.h"
 #include "game/view/component/ItemViews.h"
+#include "game/view/panel/menu/MenuPanel.h"
 
 namespace tamblewick {
 
@@ -31,7 +32,7 @@ WidgetPtr AchieveListRender::build() {
     const int level = localPlayer().getAchieveLevel(achievement.item_id);
     const int harvests = localPlayer().getActionItem(achievement.item_id).count;
 
-    const double barWidth = designView().width * 0.86 - ROOM_BESIDE_BAR;
+    const double barWidth = MenuPanel::pageSize().width - ROOM_BESIDE_BAR;
     const auto bar = std::make_shared<GreenProgressBar>(barWidth, 36, 3, Colours::INK, Colours::ACTION, Colours::WHITE);
     bar->setCommentSize(TextSize::BODY);
     const auto buttonPlace = stack().width(BUTTON_WIDTH);

@@ -53,10 +53,10 @@ FarmToolsRender::FarmToolsRender(std::string type, GameEntity* entity, Size size
 void FarmToolsRender::press() {
     GameController& game = GameController::instance();
     if (type_ == UiController::TOOL_HARVEST) {
-        TutorialController::instance().playStep(2);
+        TutorialController::instance().playStep(TutorialController::HARVEST_CHOSEN);
         game.takeTool(type_, lookOf(type_).icon);
     } else if (type_ == UiController::TOOL_SPEED) {
-        TutorialController::instance().playStep(10);
+        TutorialController::instance().playStep(TutorialController::SPEED_CHOSEN);
         if (currentPlayer().hasItem(Configrations::SPEED_ITEMID))
             game.takeTool(type_, lookOf(type_).icon);
         else

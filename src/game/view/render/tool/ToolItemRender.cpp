@@ -54,7 +54,7 @@ void ToolItemRender::choose(const CropSpec& seed) {
     } else {
         GameController::instance().selectSeed = seed.item_id;
         GameController::instance().takeTool(UiController::TOOL_SEED, iconOf(seed));
-        TutorialController::instance().playStep(6);
+        TutorialController::instance().playStep(TutorialController::SEED_CHOSEN);
     }
     UiController::instance().hideUiTools();
 }
