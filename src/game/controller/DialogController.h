@@ -45,4 +45,10 @@ std::shared_ptr<Panel> openPanel(Arguments&&... arguments) {
     return panel;
 }
 
+/// Constructs a dialog and shows it in place of all that are open.
+template <class Panel, class... Arguments>
+void openExclusivePanel(Arguments&&... arguments) {
+    DialogController::instance().showPanel(std::make_shared<Panel>(std::forward<Arguments>(arguments)...), true);
+}
+
 } // namespace tamblewick

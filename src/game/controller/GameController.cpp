@@ -126,7 +126,7 @@ void GameController::tick() {
 }
 
 void GameController::levelUp() {
-    DialogController::instance().showPanel(std::make_shared<LevelUpPanel>(), true);
+    openExclusivePanel<LevelUpPanel>();
     PlatForm::submitScore(localPlayer->level());
     if (isHomeModel())
         AnimalController::instance().checkPet();

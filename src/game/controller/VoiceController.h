@@ -40,4 +40,8 @@ private:
     bool isInitialised_ = false;
 };
 
+inline void playButtonSound() {
+    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
+}
+
 } // namespace tamblewick

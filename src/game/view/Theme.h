@@ -18,7 +18,6 @@ struct Colours {
     static constexpr Colour LEMON = 0xEEEE00;
     static constexpr Colour LEAF = 0x2F6B14;
     static constexpr Colour ACTION = 0x6CC13B;
-    static constexpr Colour PARCHMENT = 0xFFF3D6;
     static constexpr Colour EXP = 0xFFFF33;
     static constexpr Colour COIN = 0xFBCE00;
     static constexpr Colour GEM = 0x3FA8DF;
@@ -80,7 +79,6 @@ struct Skins {
     static constexpr const char* INPUT = "inputSkin";
     static constexpr const char* GREEN_BUTTON = "greenButtonSkin";
     static constexpr const char* BLUE_BUTTON = "blueButtonSkin";
-    static constexpr const char* RED_BUTTON = "redButtonSkin";
     static constexpr const char* GREY_BUTTON = "cancelButtonSkin";
     static constexpr const char* TAB = "tabSkin";
     static constexpr const char* SELECTED_TAB = "tabSelectedSkin";

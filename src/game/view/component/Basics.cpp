@@ -113,6 +113,10 @@ Ui<Button> button(const Ui<Label>& caption, Callback action, std::string_view sk
     return skinned(make<Button>(caption, std::move(action)), skin);
 }
 
+Ui<Button> mainButton(std::string text, Callback action) {
+    return button(std::move(text), std::move(action)).minWidth(220).minHeight(62);
+}
+
 Ui<Button> iconButton(std::string_view texture, double side, Callback action) {
     return make<Button>(picture(texture).fill(), std::move(action)).size(side, side);
 }

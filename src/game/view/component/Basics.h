@@ -51,6 +51,8 @@ Ui<> speechRow(std::string_view portrait, std::string text);
 /// While disabled it has the grey skin.
 Ui<Button> button(std::string text, Callback action, std::string_view skin = Skins::GREEN_BUTTON);
 Ui<Button> button(const Ui<Label>& caption, Callback action, std::string_view skin = Skins::GREEN_BUTTON);
+/// The large button at the foot of a dialog.
+Ui<Button> mainButton(std::string text, Callback action);
 Ui<Button> iconButton(std::string_view texture, double side, Callback action);
 /// A price after the icon of its currency. `setText` changes the price.
 Ui<Button> priceButton(std::string_view currencyIcon, std::string price, Callback action,

@@ -57,7 +57,7 @@ void StandAnimalEntity::doTouchEvent(TouchPhase phase) {
     if (phase != TouchPhase::Began)
         return;
     if (currentPlayer().level() >= level_)
-        return DialogController::instance().showPanel(std::make_shared<BuyRanchPanel>(*item->animalSpec()), true);
+        return openExclusivePanel<BuyRanchPanel>(*item->animalSpec());
     if (!warning_)
         warning_ = std::make_shared<FadingTip>(Colours::RED, 0.8);
     sceneEffectLayer().addChild(warning_)->show(getString("warnTip01") + std::to_string(level_),

@@ -4,6 +4,7 @@
 #include "game/controller/GameController.h"
 #include "game/controller/TaskController.h"
 #include "game/controller/UiController.h"
+#include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/view/FarmScene.h"
@@ -67,7 +68,7 @@ MenuButton::MenuButton() {
 
 void MenuButton::press() {
     GameController::instance().resetTools();
-    DialogController::instance().showPanel(std::make_shared<MenuPanel>(), true);
+    openExclusivePanel<MenuPanel>();
     playButtonSound();
 }
 

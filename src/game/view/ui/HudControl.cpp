@@ -2,7 +2,6 @@
 
 #include "engine/core/Text.h"
 #include "engine/device/Runtime.h"
-#include "game/controller/VoiceController.h"
 #include "game/view/component/Basics.h"
 
 namespace tamblewick {
@@ -26,10 +25,6 @@ std::string upperCaseString(std::string_view key) {
 
 Ui<> iconOnSkin(std::string_view skin, double side, const WidgetPtr& icon, double share) {
     return stack({Ui<>(icon).size(share * side, share * side)}).background(textureNamed(skin)).size(side, side);
-}
-
-void playButtonSound() {
-    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
 }
 
 } // namespace tamblewick

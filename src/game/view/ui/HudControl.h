@@ -25,6 +25,4 @@ std::string upperCaseString(std::string_view key);
 /// An icon that takes this share of a square skin.
 Ui<> iconOnSkin(std::string_view skin, double side, const WidgetPtr& icon, double share);
 
-void playButtonSound();
-
 } // namespace tamblewick

@@ -3,6 +3,7 @@
 #include "game/controller/GameController.h"
 #include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
+#include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
 

@@ -146,7 +146,7 @@ FactoryPanel::Formulas FactoryPanel::getFomulasList() const {
 void FactoryPanel::onHarvestHandle() {
     if (harvest_.isBusy())
         return;
-    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
+    playButtonSound();
     HarvestFacCommand{harvest_.until(guard([this](const std::vector<OwnedItem>& addItems, int exp) {
         showHarvestAnimation(addItems, exp);
         refresh();

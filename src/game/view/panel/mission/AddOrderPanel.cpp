@@ -33,7 +33,7 @@ WidgetPtr AddOrderPanel::build() {
     return column({
                       headedCard("request", requests).fill(),
                       headedCard("reward", row({icon("coinIcon", 48), price_})).fill(),
-                      button(getString("confirm"), [this] { confirm(); }).minWidth(220).minHeight(62),
+                      mainButton(getString("confirm"), [this] { confirm(); }),
                   })
         .gap(10);
 }

@@ -26,7 +26,7 @@ bool canStillHandIn(const MissionData& mission) {
 void showNewBoard() {
     DialogController& dialogs = DialogController::instance();
     const auto levelUp = dialogs.findPanel<LevelUpPanel>();
-    dialogs.showPanel(std::make_shared<TotalTaskPanel>(), true);
+    openExclusivePanel<TotalTaskPanel>();
     if (levelUp)
         dialogs.showPanel(levelUp);
 }
@@ -50,7 +50,7 @@ WidgetPtr MissionPanel::build() {
         if (left == 0)
             action_->setText(getString("refresh"));
     });
-    action_ = button(getString(isComplete_ ? "getReward" : "confirm"), [this] { act(); }).minWidth(220).minHeight(62);
+    action_ = mainButton(getString(isComplete_ ? "getReward" : "confirm"), [this] { act(); });
     return column({
                       speechRow(mission_.iconName(), getString(mission_.mesName())),
                       headedCard("request", requestRows(mission_.need, RequestDetail::Full)).fill(),

@@ -10,7 +10,7 @@ WidgetPtr AdvertPanel::build() {
     return column({
                       speechRow("femaleIcon", getString("versionUp")).alignX(Align::Start),
                       framed(Skins::WELL, listOf<AdvertRender>(ListLayout::rows(), {"advert"}).fill()).fill().grow(),
-                      button(getString("confirm"), [this] { close(); }).minWidth(220).minHeight(62),
+                      mainButton(getString("confirm"), [this] { close(); }),
                   })
         .gap(12)
         .width(640);

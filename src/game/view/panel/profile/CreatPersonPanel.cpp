@@ -25,7 +25,7 @@ WidgetPtr CreatPersonPanel::build() {
                       speechRow("femaleIcon", getString("tutorialTip02")),
                       row({label(getString("farmname") + " : "), name_}),
                       framed(Skins::WELL, column({label(getString("tutorialTip01")), figures_})).fill(),
-                      button(getString("confirm"), [this] { confirm(); }).minWidth(220).minHeight(62),
+                      mainButton(getString("confirm"), [this] { confirm(); }),
                   })
         .gap(18);
 }

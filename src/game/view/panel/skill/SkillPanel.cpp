@@ -50,10 +50,7 @@ Ui<> SkillPanel::requirementBox() {
         label(getString("skill") + " " + getString("upgrade") + " " + getString("request") + ":", TextSize::LARGE),
         requirementRow(std::make_shared<SkillLoveBar>(BAR.width, BAR.height, loveNeeded), hasLove),
         requirementRow(std::make_shared<SkillCoinBar>(BAR.width, BAR.height, coinsNeeded), hasCoins),
-        button(getString("upgrade"), [coinsNeeded] { upgrade(coinsNeeded); })
-            .minWidth(220)
-            .minHeight(62)
-            .enabled(hasLove && hasCoins),
+        mainButton(getString("upgrade"), [coinsNeeded] { upgrade(coinsNeeded); }).enabled(hasLove && hasCoins),
     });
     return framed(Skins::TILE, row({picture("maleIcon").size(190, 240), requirements.gap(12)}).gap(40)).padding(20);
 }

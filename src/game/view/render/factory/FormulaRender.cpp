@@ -78,7 +78,7 @@ WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
 }
 
 void FormulaRender::onClick() {
-    VoiceController::instance().playSound(VoiceController::SOUND_BUTTON);
+    playButtonSound();
     if (!isOwned(localPlayer(), *data()))
         offerUnlock();
     else if (!request_.isBusy())

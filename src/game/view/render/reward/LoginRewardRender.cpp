@@ -45,8 +45,7 @@ WidgetPtr LoginRewardRender::dueMark() {
 void LoginRewardRender::claim() {
     if (request_.isBusy())
         return;
-    GetLoginRewardCommand{
-        request_.until([] { DialogController::instance().showPanel(std::make_shared<LoginRewardPanel>(), true); })};
+    GetLoginRewardCommand{request_.until([] { openExclusivePanel<LoginRewardPanel>(); })};
 }
 
 } // namespace tamblewick
