@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Current.h"
-#include "engine/core/Owner.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Signal.h"
 #include "game/service/RequestGuard.h"
 
