@@ -124,7 +124,7 @@ void FarmScene::checkNewAnimal() {
 std::shared_ptr<PetEntity> FarmScene::createPetView(const std::shared_ptr<PetItem>& pet) {
     if (!pet->petSpec())
         return nullptr;
-    const auto view = makeEntity<PetEntity>(pet);
+    auto view = makeEntity<PetEntity>(pet);
     entityDic.push_back(view);
     if (pet->item_id == PetItem::SEARCH_DOG)
         searchDog = view;

@@ -10,7 +10,7 @@
 namespace tamblewick {
 namespace {
 
-Ui<Button> skinned(Ui<Button> plain, std::string_view skin) {
+Ui<Button> skinned(const Ui<Button>& plain, std::string_view skin) {
     plain->setSkin(textureNamed(skin), textureNamed(Skins::GREY_BUTTON));
     // The skins have a lip at the bottom, so their face is centred a little higher than their box.
     return plain.padding({18, 4, 18, 9}).minWidth(120).minHeight(54);

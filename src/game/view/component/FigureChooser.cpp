@@ -18,7 +18,7 @@ FigureChooser::FigureChooser(int sex)
 
 WidgetPtr FigureChooser::figure(const char* portrait, int sex) {
     const auto face = icon(portrait, 128).mirrored(sex == Configrations::CHARACTER_GIRL);
-    const auto frame = framed(Skins::PORTRAIT_FRAME, face).padding(9);
+    auto frame = framed(Skins::PORTRAIT_FRAME, face).padding(9);
     listen(frame->touched, [this, sex](const TouchEvent& event) {
         if (!event.first(TouchPhase::Began))
             return;

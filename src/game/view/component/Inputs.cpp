@@ -50,6 +50,7 @@ Ui<TextInput> textInput(TextInput::Rules rules) {
 Ui<TabBar> tabBar(const std::vector<std::string>& captions, std::function<void(int)> onChange, std::string_view skin,
                   std::string_view selectedSkin) {
     std::vector<Ui<Button>> tabs;
+    tabs.reserve(captions.size());
     for (const std::string& caption : captions)
         tabs.push_back(button(caption, {}).minWidth(150));
     return reporting(make<TabBar>(std::move(tabs), textureNamed(skin), textureNamed(selectedSkin)).gap(6),

@@ -45,7 +45,7 @@ Ui<> playerHead(const SimplePlayer& player, double side) {
 }
 
 Ui<> playerHeadWithLevel(const SimplePlayer& player, double side) {
-    const auto head = playerHead(player, side);
+    auto head = playerHead(player, side);
     const auto badge = levelBadge(Configrations::expToGrade(player.exp), side / 2);
     head->append(badge.floating(Align::End, Align::End).offset(side / 7, side / 20));
     return head;

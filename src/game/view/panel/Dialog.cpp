@@ -84,7 +84,7 @@ void Dialog::initialise() {
 }
 
 WidgetPtr Dialog::makeBackdrop() {
-    const auto backdrop = stack().background(textureNamed(style_.backdrop.skin)).named("backdrop");
+    auto backdrop = stack().background(textureNamed(style_.backdrop.skin)).named("backdrop");
     backdrop->background()->setAlpha(style_.backdrop.alpha);
     if (style_.closesOnBackdrop)
         listen(backdrop->touched, [this](const TouchEvent& event) {

@@ -25,7 +25,7 @@ WidgetPtr progressOf(const FactoryQueue::Entry& entry) {
         plate->setVisible(entry.isWorkingAt(SystemDate::systemTimeS()));
         tick->setVisible(entry.isFinishedAt(SystemDate::systemTimeS()));
     };
-    const auto progress = stack({plate, tick}).padding(2).fill();
+    auto progress = stack({plate, tick}).padding(2).fill();
     progress->listen(countdown->ticked, checkState);
     checkState(0);
     return progress;
