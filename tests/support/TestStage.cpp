@@ -1,6 +1,7 @@
 #include "support/TestStage.h"
 
 #include "engine/core/Files.h"
+#include "engine/device/Png.h"
 #include "engine/device/SdlGraphics.h"
 #include "engine/display/Canvas.h"
 

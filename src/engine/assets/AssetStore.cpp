@@ -88,7 +88,7 @@ Texture decodeTexture(std::string_view png, double density, std::string name) {
     const auto page = pageForPng(png);
     if (!page)
         return {};
-    page->load = [bytes = std::string(png)](Graphics& graphics) { return graphics.decodePng(bytes); };
+    page->load = [bytes = std::string(png)](Graphics& graphics) { return graphics.decodePng(bytes, Channels::All); };
     const auto data = std::make_shared<TextureData>();
     data->name = std::move(name);
     data->size = {page->width / density, page->height / density};

@@ -18,7 +18,8 @@ constexpr std::uint32_t LONGEST_PNG_SIDE = 16384;
 /// Reads the cells of an atlas or a font, all of which lie on the picture that its root names.
 class SheetReader {
 public:
-    SheetReader(const std::string& path, pugi::xml_node root, Graphics& graphics) : path_(path), root_(root) {
+    SheetReader(const std::string& path, pugi::xml_node root, Graphics& graphics, Channels channels)
+        : path_(path), root_(root) {
         const std::string image = std::filesystem::path(path).replace_filename(root.attribute("image").value());
         std::string header(PNG_HEADER_LENGTH, '\0');
         if (!std::ifstream(image, std::ios::binary).read(header.data(), PNG_HEADER_LENGTH))
@@ -27,7 +28,9 @@ public:
         if (!page_ || page_->width != root.attribute("width").as_int() ||
             page_->height != root.attribute("height").as_int())
             throwBadAsset(image, "is damaged");
-        page_->load = [image](Graphics& device) { return device.decodePng(readFile(image).value_or("")); };
+        page_->load = [image, channels](Graphics& device) {
+            return device.decodePng(readFile(image).value_or(""), channels);
+        };
         if (graphics.hasPixels() && !page_->realise(graphics))
             throwBadAsset(image, "is damaged, or too large for the graphics card");
     }
@@ -124,9 +127,10 @@ BakedFile readBakedFile(const std::string& path, Graphics& graphics) {
     const pugi::xml_node root = document.document_element();
     const std::string_view kind = root.name();
     if (kind == "atlas")
-        return {.textures = SheetReader(path, root, graphics).textures()};
+        return {.textures = SheetReader(path, root, graphics, Channels::All).textures()};
     if (kind == "font")
-        return {.face = root.attribute("face").value(), .font = SheetReader(path, root, graphics).font()};
+        return {.face = root.attribute("face").value(),
+                .font = SheetReader(path, root, graphics, Channels::Alpha).font()};
     return {.document = std::move(*text)};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Owner.h"
 
+#include "engine/core/Memory.h"
+
 namespace tamblewick {
 
 Subscription Owner::listen(Signal<>& signal, Callback handler) {
@@ -11,16 +13,16 @@ Subscription Owner::listenErased(SignalBase& signal, std::function<void(const vo
 }
 
 Timer Owner::after(Milliseconds delay, Callback handler) {
-    return Scheduler::instance().start(delay, false, lifetime(), guard(std::move(handler)));
+    return Scheduler::instance().start(delay, false, *this, std::move(handler));
 }
 
 Timer Owner::every(Milliseconds period, Callback handler) {
-    return Scheduler::instance().start(period, true, lifetime(), guard(std::move(handler)));
+    return Scheduler::instance().start(period, true, *this, std::move(handler));
 }
 
 std::weak_ptr<const void> Owner::lifetime() {
     if (!token_)
-        token_ = std::make_shared<char>();
+        token_ = makePooled(char{});
     return token_;
 }
 

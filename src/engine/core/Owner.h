@@ -50,6 +50,8 @@ protected:
     virtual std::shared_ptr<const void> keepAlive() const { return nullptr; }
 
 private:
+    friend class Scheduler;
+
     Subscription listenErased(SignalBase& signal, std::function<void(const void*)> handler);
 
     std::shared_ptr<const void> token_;

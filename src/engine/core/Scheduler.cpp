@@ -1,10 +1,14 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/Memory.h"
+#include "engine/core/Owner.h"
+
 #include <algorithm>
 
 namespace tamblewick {
 
 struct Timer::State {
+    Owner& owner;
     std::weak_ptr<const void> lifetime;
     Callback handler;
     Milliseconds period; // 0 for a one-shot timer
@@ -21,10 +25,12 @@ bool Timer::isPending() const {
     return state && !state->lifetime.expired();
 }
 
-Timer Scheduler::start(Milliseconds delay, bool repeats, std::weak_ptr<const void> lifetime, Callback handler) {
+Scheduler::Scheduler(const Clock& clock) : clock_(clock), timers_(pool()) {}
+
+Timer Scheduler::start(Milliseconds delay, bool repeats, Owner& owner, Callback handler) {
     delay = std::max<Milliseconds>(delay, repeats ? 1 : 0);
-    const auto state = std::make_shared<Timer::State>(
-        Timer::State{std::move(lifetime), std::move(handler), repeats ? delay : 0, round_});
+    const auto state =
+        makePooled(Timer::State{owner, owner.lifetime(), std::move(handler), repeats ? delay : 0, round_});
     timers_.emplace(clock_.runTime() + delay, state);
     Timer timer;
     timer.state_ = state;
@@ -45,6 +51,7 @@ void Scheduler::runDueTimers() {
             entry.key() += ((now - entry.key()) / state->period + 1) * state->period;
             timers_.insert(std::move(entry));
         }
+        const auto alive = state->owner.keepAlive();
         state->handler();
     }
 }

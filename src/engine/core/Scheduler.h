@@ -6,8 +6,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 
 namespace tamblewick {
+
+class Owner;
 
 using Callback = std::function<void()>;
 
@@ -29,7 +32,7 @@ private:
 /// The timers of a run. Start one through `after` or `every` of its `Owner`.
 class Scheduler : public Singleton<Scheduler> {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    explicit Scheduler(const Clock& clock);
 
     const Clock& clock() const { return clock_; }
 
@@ -40,10 +43,10 @@ public:
 private:
     friend class Owner;
 
-    Timer start(Milliseconds delay, bool repeats, std::weak_ptr<const void> lifetime, Callback handler);
+    Timer start(Milliseconds delay, bool repeats, Owner& owner, Callback handler);
 
     const Clock& clock_;
-    std::multimap<Milliseconds, std::shared_ptr<Timer::State>> timers_;
+    std::pmr::multimap<Milliseconds, std::shared_ptr<Timer::State>> timers_;
     std::uint64_t round_ = 0;
 };
 

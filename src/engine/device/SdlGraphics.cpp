@@ -1,12 +1,13 @@
 #include "engine/device/SdlGraphics.h"
 
+#include "engine/device/Png.h"
 #include "engine/display/PixelEffects.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,8 @@ namespace {
 constexpr int MIPMAP_LEVELS = 2;
 /// Smoothing copes with shrinking to a little under a half, so the larger, sharper mipmap serves until then.
 constexpr float MIPMAP_BIAS = -0.75F;
+/// Few enough to stay in the processor's cache from decoding to the last mipmap, and a multiple of four.
+constexpr int STRIP_ROWS = 16;
 /// Of the desktop, leaving room for the window's frame.
 constexpr double LARGEST_WINDOW_SHARE = 0.94;
 
@@ -37,7 +40,12 @@ struct MipmapFunctions {
     decltype(&glTexParameterf) setFloat = glFunction<decltype(glTexParameterf)>("glTexParameterf");
     decltype(&glPixelStorei) setStorage = glFunction<decltype(glPixelStorei)>("glPixelStorei");
     decltype(&glTexSubImage2D) write = glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-    decltype(&glTexImage2D) allocate = glFunction<decltype(glTexImage2D)>("glTexImage2D");
+    PFNGLTEXSTORAGE2DPROC allocate = glFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D");
+
+    static bool areOffered() {
+        return SDL_GL_ExtensionSupported("GL_ARB_texture_storage") &&
+               SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+    }
 };
 
 Pixels readPixels(SDL_Renderer* renderer, int width, int height) {
@@ -91,7 +99,7 @@ struct SdlGraphics::Device {
         SDL_RendererInfo info{.name = ""};
         SDL_GetRendererInfo(renderer.get(), &info);
         isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        if (std::string_view(info.name) == "opengl")
+        if (std::string_view(info.name) == "opengl" && MipmapFunctions::areOffered())
             mipmaps.emplace();
     }
 };
@@ -99,7 +107,7 @@ struct SdlGraphics::Device {
 class SdlGraphics::Picture final : public DeviceTexture {
 public:
     /// Null when the texture cannot be made. Its content is undefined until it is written.
-    static std::unique_ptr<Picture> make(std::shared_ptr<Device> device, int width, int height) {
+    static std::unique_ptr<Picture> make(std::shared_ptr<Device> device, int width, int height, Channels channels) {
         auto picture = std::make_unique<Picture>();
         SDL_Texture* texture =
             SDL_CreateTexture(device->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -109,12 +117,13 @@ public:
             return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         picture->withMipmaps([&](const MipmapFunctions& gl) {
-            gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
             gl.setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-            for (int level = 1; level <= MIPMAP_LEVELS; ++level)
-                gl.allocate(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level),
-                            0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            const int halvings = std::min<int>(MIPMAP_LEVELS, std::bit_width<unsigned>(std::max(width, height)) - 1);
+            gl.allocate(GL_TEXTURE_2D, 1 + halvings, channels == Channels::Alpha ? GL_ALPHA8 : GL_RGBA8, width, height);
+            if (channels == Channels::Alpha)
+                for (const GLenum colour : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                    gl.setInteger(GL_TEXTURE_2D, colour, GL_ONE);
         });
         return picture;
     }
@@ -188,18 +197,18 @@ SDL_Renderer* SdlGraphics::renderer() const {
 }
 
 std::unique_ptr<DeviceTexture> SdlGraphics::createTexture(int width, int height) {
-    return Picture::make(device_, width, height);
+    return Picture::make(device_, width, height, Channels::All);
 }
 
-std::unique_ptr<DeviceTexture> SdlGraphics::decodePng(std::string_view png) {
-    Held<SDL_Surface> surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE, "PNG"),
-        SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    auto picture = surface ? Picture::make(device_, surface->w, surface->h) : nullptr;
-    if (!picture || !picture->write({0, 0, surface->w, surface->h}, static_cast<const Rgba*>(surface->pixels)))
-        return nullptr;
+std::unique_ptr<DeviceTexture> SdlGraphics::decodePng(std::string_view png, Channels channels) {
+    PngReader reader(png);
+    auto picture = Picture::make(device_, reader.width(), reader.height(), channels);
+    Pixels strip(reader.width(), STRIP_ROWS);
+    for (int y = 0; picture && y < reader.height(); y += STRIP_ROWS) {
+        strip.height = std::min(STRIP_ROWS, reader.height() - y);
+        if (!reader.read(strip) || !picture->write({0, y, strip.width, strip.height}, strip.values.data()))
+            return nullptr;
+    }
     return picture;
 }
 
@@ -252,14 +261,6 @@ Pixels OffscreenGraphics::lastFrame() const {
     for (Rgba& pixel : frame.values)
         pixel.alpha = SDL_ALPHA_OPAQUE;
     return frame;
-}
-
-bool writePng(const std::string& path, const Pixels& pixels) {
-    const Held<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.values.data()),
-                                                                       pixels.width, pixels.height, 32,
-                                                                       pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
-                                    SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 } // namespace tamblewick

@@ -19,7 +19,7 @@ public:
     bool hasPixels() const override { return true; }
     bool takesFrames() const override { return true; }
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override;
-    std::unique_ptr<DeviceTexture> decodePng(std::string_view png) override;
+    std::unique_ptr<DeviceTexture> decodePng(std::string_view png, Channels channels) override;
     void beginFrame(Colour background) override;
     void drawQuads(DeviceTexture* texture, std::span<const Vertex> vertices) override;
     void endFrame() override;
@@ -46,8 +46,5 @@ public:
     void endFrame() override {}
     Pixels lastFrame() const;
 };
-
-/// False when the file cannot be written.
-bool writePng(const std::string& path, const Pixels& pixels);
 
 } // namespace tamblewick

@@ -1,5 +1,6 @@
 #include "engine/display/DisplayObject.h"
 
+#include "engine/core/Memory.h"
 #include "engine/display/Stage.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void DisplayObject::dispose() {
 
 Tween DisplayObject::tween(TweenPlan plan) {
     if (!tweenToken_)
-        tweenToken_ = std::make_shared<char>();
+        tweenToken_ = makePooled(char{});
     return Tweens::instance().start(*this, tweenToken_, std::move(plan));
 }
 

@@ -37,6 +37,9 @@ struct Pixels {
     std::vector<Rgba> values;
 };
 
+/// What a texture keeps of a picture. With the alpha alone it is white, and may take a quarter of the memory.
+enum class Channels { All, Alpha };
+
 /// A picture held by the graphics device. It may outlive the `Graphics` that made it.
 class DeviceTexture {
 public:
@@ -60,7 +63,7 @@ public:
 
     /// Null when the texture cannot be made.
     virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height) = 0;
-    virtual std::unique_ptr<DeviceTexture> decodePng(std::string_view png) = 0;
+    virtual std::unique_ptr<DeviceTexture> decodePng(std::string_view png, Channels channels) = 0;
 
     virtual void beginFrame(Colour background) = 0;
     /// One draw call: four vertices to a quad, in order round it, in stage units.
@@ -80,7 +83,7 @@ public:
     bool hasPixels() const override { return false; }
     bool takesFrames() const override { return counts_; }
     std::unique_ptr<DeviceTexture> createTexture(int, int) override { return nullptr; }
-    std::unique_ptr<DeviceTexture> decodePng(std::string_view) override { return nullptr; }
+    std::unique_ptr<DeviceTexture> decodePng(std::string_view, Channels) override { return nullptr; }
     void beginFrame(Colour) override { drawCalls = quads = 0; }
     void drawQuads(DeviceTexture*, std::span<const Vertex> vertices) override {
         ++drawCalls;

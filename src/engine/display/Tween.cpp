@@ -1,5 +1,6 @@
 #include "engine/display/Tween.h"
 
+#include "engine/core/Memory.h"
 #include "engine/display/DisplayObject.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ bool Tween::isRunning() const {
 }
 
 Tween Tweens::start(DisplayObject& target, std::weak_ptr<const void> lifetime, TweenPlan plan) {
-    running_.push_back(std::make_shared<Tween::State>(
+    running_.push_back(makePooled(
         Tween::State{target, std::move(lifetime), std::move(plan), Scheduler::instance().clock().runTime()}));
     Tween tween;
     tween.state_ = running_.back();

@@ -127,7 +127,9 @@ void CurlHttpClient::pump() {
         return;
 
     int count = 0;
-    curl_multi_perform(state_->multi.get(), &count);
+    // A new transfer's first turn only connects. With a second, a request to a near server leaves a frame sooner.
+    for (int turn = 0; turn < 2; ++turn)
+        curl_multi_perform(state_->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(state_->multi.get(), &count)) {
         if (message->msg == CURLMSG_DONE)
             std::ranges::find(transfers, message->easy_handle, &Transfer::easy)->end(message->data.result);

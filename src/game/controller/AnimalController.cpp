@@ -42,11 +42,9 @@ void AnimalController::tick() {
     --countdown_;
 }
 
-std::shared_ptr<CropEntity> AnimalController::getBeaCrop() {
-    auto fields = GameController::instance().currentFarm->entitiesOf<CropEntity>();
-    std::erase_if(fields,
-                  [](const auto& field) { return !field->surface || field->cropItem().growStep < FLOWERING_STAGE; });
-    return fields.empty() ? nullptr : Random::instance().pick(fields);
+CropEntity* AnimalController::getBeaCrop() {
+    return GameController::instance().currentFarm->pickEntity<CropEntity>(
+        [](const CropEntity& field) { return field.surface && field.cropItem().growStep >= FLOWERING_STAGE; });
 }
 
 void AnimalController::checkPet() {

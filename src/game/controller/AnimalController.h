@@ -20,7 +20,7 @@ public:
     /// Once a frame.
     void tick();
     /// A random field whose crop is in flower or beyond; null when there is none.
-    static std::shared_ptr<CropEntity> getBeaCrop();
+    static CropEntity* getBeaCrop();
 
     /// Asks for the free search dog, which every farm has from level 1 on.
     void checkPet();

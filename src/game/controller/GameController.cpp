@@ -1,5 +1,6 @@
 #include "game/controller/GameController.h"
 
+#include "engine/core/Memory.h"
 #include "engine/device/Runtime.h"
 #include "game/Game.h"
 #include "game/PlatForm.h"
@@ -150,6 +151,8 @@ void GameController::hideLoading() {
     if (!loadingScreen_)
         return;
     const auto takeAway = guard([this] {
+        // By now the start-up picture, the buffers of loading and any earlier farm have gone.
+        releaseFreeMemory();
         if (!loadingScreen_->parent())
             return;
         loadingScreen_->removeFromParent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/display/Sprite.h"
 #include "game/view/scene/FarmBoosts.h"
 #include "game/view/scene/FarmCamera.h"
@@ -48,6 +49,22 @@ public:
             if (auto view = std::dynamic_pointer_cast<View>(entity))
                 views.push_back(std::move(view));
         return views;
+    }
+    /// One of the views of a kind that pass the test, at random. Null, and without a draw, when there is none.
+    template <class View, class Test>
+    View* pickEntity(Test test) const {
+        const auto passes = [&](const std::shared_ptr<GameEntity>& entity) {
+            View* view = dynamic_cast<View*>(entity.get());
+            return view && test(*view);
+        };
+        std::size_t count = 0;
+        for (const auto& entity : entityDic)
+            count += passes(entity);
+        std::size_t skipped = count > 0 ? Random::instance().index(count) : 0;
+        for (const auto& entity : entityDic)
+            if (passes(entity) && skipped-- == 0)
+                return static_cast<View*>(entity.get());
+        return nullptr;
     }
     /// The view of the decoration or wild object with this entry id, or null.
     std::shared_ptr<GameEntity> findDecoration(double dataId) const;

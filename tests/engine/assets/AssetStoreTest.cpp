@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Files.h"
+#include "engine/device/Png.h"
 #include "engine/device/SdlGraphics.h"
 #include "support/TestStage.h"
 
@@ -69,6 +70,24 @@ TEST_F(AssetStoreTest, ATrimmedCellIsDrawnInItsPlaceAndCanBeGreyed) {
     EXPECT_EQ(picture.at(8, 5).red, 255);
     EXPECT_EQ(picture.at(14, 5).red, 0);
     EXPECT_NEAR(picture.at(14, 21).blue, 28, 1);
+}
+
+TEST_F(AssetStoreTest, ATallPictureArrivesWholeOrNotAtAll) {
+    Pixels picture(8, 100);
+    for (int y = 0; y < picture.height; ++y)
+        std::fill_n(&picture.at(0, y), picture.width, Rgba{255, 255, 255, static_cast<std::uint8_t>(2 * y)});
+    writePng(root / "tall.png", picture);
+    const std::string png = *readFile(root / "tall.png");
+
+    OffscreenGraphics graphics({32, 32});
+    for (const Channels channels : {Channels::All, Channels::Alpha}) {
+        const Pixels held = graphics.decodePng(png, channels)->read({0, 0, 8, 100});
+        for (int y = 0; y < picture.height; ++y) {
+            ASSERT_EQ(held.at(7, y).alpha, 2 * y);
+            ASSERT_EQ(held.at(7, y).green, 255);
+        }
+    }
+    EXPECT_FALSE(graphics.decodePng(png.substr(0, png.size() - 40), Channels::All));
 }
 
 TEST_F(AssetStoreTest, AMissingOrDamagedFileIsNamed) {

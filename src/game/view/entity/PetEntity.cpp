@@ -107,11 +107,10 @@ void PetEntity::playPatrol() {
 
 void PetEntity::lookAfterAnimal() {
     curAction_ = Action::LOOKAFTER;
-    auto animals = scene()->entitiesOf<AnimalEntity>();
-    std::erase_if(animals, [](const auto& animal) { return !animal->animalItem().isGrowing(); });
-    if (!isLookAfterDue() || animals.empty())
+    const auto isGrowing = [](const AnimalEntity& animal) { return animal.animalItem().isGrowing(); };
+    const AnimalEntity* animal = isLookAfterDue() ? scene()->pickEntity<AnimalEntity>(isGrowing) : nullptr;
+    if (!animal)
         return tourBuildings();
-    const auto& animal = Random::instance().pick(animals);
     moveTo(animal->position(), [this, id = animal->item->data_id] { tendAnimal(id); });
 }
 
@@ -133,10 +132,9 @@ void PetEntity::tendAnimal(double animalId) {
 
 void PetEntity::tourBuildings() {
     if (!lookAfterPoints_ || lookAfterIndex_ == CORNERS_TOURED) {
-        auto buildings = scene()->entityDic;
-        std::erase_if(buildings, [](const auto& view) { return !view->item->isRanch() && !view->item->ishouse(); });
-        if (!buildings.empty())
-            lookAfterPoints_ = Random::instance().pick(buildings)->item->rectPos();
+        const auto isBuilding = [](const GameEntity& view) { return view.item->isRanch() || view.item->ishouse(); };
+        if (const GameEntity* building = scene()->pickEntity<GameEntity>(isBuilding))
+            lookAfterPoints_ = building->item->rectPos();
         lookAfterIndex_ = 0;
     }
     if (lookAfterPoints_)
@@ -173,10 +171,11 @@ void PetEntity::moveTo(Point target, Callback onArrival) {
 }
 
 void PetEntity::strollTo(Point target, Milliseconds pause, void (PetEntity::*next)()) {
-    moveTo(target, [this, pause, next] {
+    nextStep_ = next;
+    moveTo(target, [this, pause] {
         if (const auto actions = petItem().getActions(); !actions.empty())
             setMotion(Random::instance().pick(actions));
-        wait_ = after(pause, [this, next] { (this->*next)(); });
+        wait_ = after(pause, [this] { (this->*nextStep_)(); });
     });
 }
 

@@ -64,6 +64,8 @@ private:
     Milliseconds lastSortTime_ = 0;
     Tween moveTween_;
     Timer wait_;
+    /// Kept here, so that the handlers of a stroll are small enough not to allocate.
+    void (PetEntity::*nextStep_)() = nullptr;
     std::string curAnimotion_;
     std::size_t patrolIndex_ = 0;
     /// The corners of the building that the caretaker is touring.
