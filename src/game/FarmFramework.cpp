@@ -56,7 +56,9 @@ void FarmFramework::onRootCreated() {
     const auto picture = std::exchange(background_, nullptr);
     picture->tween(
         {.seconds = 0.8, .easing = Easing::EaseIn, .alpha = 0, .onComplete = [&shown = *picture] { shown.dispose(); }});
-    runtime_.stage().add<Game>()->start();
+    const auto root = runtime_.stage().add<Game>();
+    root_ = root;
+    root->start();
 }
 
 void FarmFramework::listenToRuntime() {
@@ -66,7 +68,8 @@ void FarmFramework::listenToRuntime() {
         UpdateController::instance().sendUpdateList();
     });
     listen(runtime_.backKey, [this] {
-        if (!background_)
+        // Until then there is neither a text nor a skin to ask the question with.
+        if (const auto root = root_.lock(); root && root->isLoaded())
             GameController::instance().onKeyCancel();
     });
     listen(runtime_.exiting, [this] {

@@ -5,6 +5,7 @@
 namespace tamblewick {
 
 class Application;
+class Game;
 class Image;
 class Runtime;
 struct Settings;
@@ -32,6 +33,7 @@ private:
     Runtime& runtime_;
     std::unique_ptr<Application> application_;
     std::shared_ptr<Image> background_;
+    std::weak_ptr<Game> root_;
 };
 
 } // namespace tamblewick

@@ -56,6 +56,7 @@ void Game::onProgress(double ratio) {
     if (ratio == 1) {
         after(500, [this] { std::exchange(loadBar_, nullptr)->dispose(); });
         handOverDocuments();
+        isLoaded_ = true;
         GameController::instance().start();
     }
     wantEnterFrame(true);

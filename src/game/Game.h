@@ -15,12 +15,14 @@ public:
 
     /// Sizes the view, shows the clouds and loads the queued assets; then the game starts.
     void start();
+    bool isLoaded() const { return isLoaded_; }
 
 private:
     void onProgress(double ratio);
     void enterFrame() override;
 
     std::shared_ptr<GreenProgressBar> loadBar_;
+    bool isLoaded_ = false;
 };
 
 } // namespace tamblewick

@@ -25,7 +25,7 @@ TEST_F(LateFarm, TakesFewDrawCallsAndAllocatesNothingInAQuietFrame) {
         screen().stage().render(counter);
     });
     EXPECT_GT(quiet.count, 100);
-    EXPECT_LE(quiet.allocating, 3) << "only a creature that sets off or comes to rest may allocate";
+    EXPECT_EQ(quiet.allocating, 0);
 }
 
 TEST_F(LateFarm, LeavesNothingBehindWhenItIsLoadedAgain) {

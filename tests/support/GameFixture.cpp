@@ -85,7 +85,9 @@ void GameFixture::settle() {
 }
 
 void GameFixture::flush() {
-    screen().skip(2000);
+    // In steps: one long jump would hold the batch back, and the gateway dates a feeding by its arrival.
+    for (int step = 0; step < 4; ++step)
+        screen().skip(500);
     settle();
 }
 

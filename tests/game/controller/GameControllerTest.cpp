@@ -43,6 +43,14 @@ TEST_F(StartUp, GoesFromThePictureThroughTheCloudsToTheFarm) {
     EXPECT_THAT(server.routes(), ElementsAre(Routes::LOGIN, Routes::CREATWEED, Routes::GETSTRANGERS));
 }
 
+TEST_F(StartUp, AsksNoQuestionBeforeItsTextsHaveLoaded) {
+    launch();
+    screen().frames();
+    screen().runtime().backKey.emit();
+    screen().runtime().backKey.emit();
+    EXPECT_FALSE(isOpen<ConfirmPanel>());
+}
+
 TEST_F(StartUp, TakesTheSavedLanguageBeforeTheDevices) {
     const struct {
         const char *saved, *device, *confirm, *face;
