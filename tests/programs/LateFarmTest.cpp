@@ -20,12 +20,13 @@ TEST_F(LateFarm, TakesFewDrawCallsAndAllocatesNothingInAQuietFrame) {
     EXPECT_LE(screen().drawCalls(), 12);
 
     NullGraphics counter(true);
+    // Long frames, so that the pets arrive, rest and set off again meanwhile.
     const QuietFrames quiet = watchFrames(150, [&] {
-        screen().frames();
+        screen().skip(200);
         screen().stage().render(counter);
     });
     EXPECT_GT(quiet.count, 100);
-    EXPECT_EQ(quiet.allocating, 0);
+    EXPECT_EQ(quiet.allocations, 0);
 }
 
 TEST_F(LateFarm, LeavesNothingBehindWhenItIsLoadedAgain) {
