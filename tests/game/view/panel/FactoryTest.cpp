@@ -1,3 +1,4 @@
+#include "game/controller/UpdateController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/view/TweenEffectLayer.h"
@@ -85,6 +86,14 @@ TEST_F(FactoryTest, EachEntryStartsWhenTheOneBeforeItEnds) {
     EXPECT_TRUE(canHarvest());
     screen().skip(20'000);
     EXPECT_THAT(slots(), ElementsAre("done", "done", "done", "00:02:00", "free"));
+}
+
+TEST_F(FactoryTest, AHarvestMadeBeneathTheFactoryIsReportedBeforeItsCropsAreUsed) {
+    openFactory(factory(""), {{RICE, 2}, {POTATO, 2}});
+    UpdateController::instance().pushActionData({"7", Configrations::HARVEST, {{"data_id", 1}}});
+    pressTile(CHICKEN_FEED);
+    settle();
+    EXPECT_THAT(server.routes(), ElementsAre(Routes::UPDATEFAME, Routes::ADD_FORMULA));
 }
 
 TEST_F(FactoryTest, TheHarvestButtonWakesWithTheFirstEntryEvenOnAnotherPage) {

@@ -2,6 +2,7 @@
 
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
+#include "game/controller/UpdateController.h"
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/SystemDate.h"
 #include "game/model/factory/FactoryQueue.h"
@@ -104,6 +105,8 @@ void FormulaRender::addToQueue() {
         redrawIfAlive();
     };
     localPlayer().addWorkingFormula(id);
+    // A swipe that opened the factory may have gone on harvesting beneath it, and those crops may be the materials.
+    UpdateController::instance().sendUpdateList();
     AddFormulaCommand{id, request_.until(onAdded)};
 }
 
