@@ -52,7 +52,7 @@ public:
     /// From the back to the front.
     std::vector<Piece> scenery() {
         const Piece pond{Game::assets().getTexture("Waterhole"),
-                         map_.iosToScene(map_.side() / 2 + 3, map_.side() + POND_DISTANCE + 3)};
+                         map_.iosToScene(map_.side() / 2.0 + 3, map_.side() + POND_DISTANCE + 3)};
         const Point animal = StandAnimalEntity::place();
         const Rect pasture{animal.x - PASTURE.width / 2, animal.y - 0.8 * PASTURE.height, PASTURE.width,
                            PASTURE.height};

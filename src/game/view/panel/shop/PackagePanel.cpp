@@ -21,7 +21,7 @@ void PackagePanel::initialise() {
     grid_ = listOf<PackageListRender>(ListLayout::tiles(PackageListRender::WIDTH, PackageListRender::HEIGHT).paged());
     emptyNote_ = emptyNote("packageIcon", "emptyPackage");
     setContent(framed(Skins::WELL, stack({grid_, emptyNote_}).fill()).padding(9));
-    append(pageIndicator(grid_).floating(Align::Centre, Align::End).offset(0, 7));
+    append(pageIndicator(grid_).floating(Align::Centre, Align::End).offset(0, 11));
 
     listen(grid_->itemTapped, [this](int index) {
         const std::string id = grid_->item(index).itemid;

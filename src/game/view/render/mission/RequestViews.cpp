@@ -44,7 +44,7 @@ Ui<> missionRewards(const MissionData& mission, double iconSide) {
 
 Ui<CountdownLabel> missionCountdown(const MissionData& mission, Colour colour) {
     const TextFormat format = gameFont(TextSize::BODY, mission.timeLeft() > 0 ? colour : Colours::RED);
-    const auto countdown = make<CountdownLabel>(
+    auto countdown = make<CountdownLabel>(
         format, [mission] { return mission.timeLeft(); }, SystemDate::getHTimeLeftString);
     plated(countdown).padding(18, 4);
     return countdown;
