@@ -27,6 +27,26 @@ void PlayFixture::arrange(const std::function<void(Account&)>& change) {
     gateway.save(player);
 }
 
+void PlayFixture::settleOn(Account& player, const Account& farmer, int plenty) const {
+    const Account starter = std::exchange(player, farmer);
+    player.gameuid = starter.gameuid;
+    player.uid = starter.uid;
+    player.board = starter.board;
+    player.coin = 100 * plenty;
+    player.gem = 5 * plenty;
+    player.love = 10 * plenty;
+    player.achievements = {};
+    player.farmExtensions += 3;
+    player.friends = {"5"};
+    player.order = {{{"10000", 3}}, 3, starter.nextLoginReward};
+    for (const char* group : {"Crop", "Item"})
+        for (const ItemSpec* item : specs.getGroup(group))
+            if (item->level <= player.level() && item->number() % 4 != 2)
+                player.gain({item->item_id, plenty});
+    for (const ItemSpec* achievement : specs.getGroup("AchieveItem"))
+        player.harvests.push_back({achievement->item_id, 10 * plenty});
+}
+
 void PlayFixture::expectSameBooks() {
     flush();
     const auto before = game().localPlayer;

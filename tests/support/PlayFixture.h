@@ -16,6 +16,8 @@ protected:
     /// Changes the account of `userId` on the gateway. It starts as the starter farm of a player who has made a
     /// profile and taken today's reward; from level 1 on it has the free dog. Without this call the player is new.
     void arrange(const std::function<void(Account&)>& change = {});
+    /// Makes a player the owner of a built-in farmer's farm, with room to build and so much of most things.
+    void settleOn(Account& player, const Account& farmer, int plenty) const;
     /// The account of `userId` as the gateway holds it.
     Account stored() { return gateway.accountOf(userId); }
 

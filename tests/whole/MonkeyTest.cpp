@@ -23,27 +23,6 @@ using Mood = MoodyConnection::Mood;
 
 constexpr int EVENTS = 1000;
 
-/// Makes a player the owner of a built-in farmer's farm, with room to build and so much of most things.
-void settleOn(Account& player, const Account& farmer, int plenty, const SpecController& specs) {
-    const Account starter = std::exchange(player, farmer);
-    player.gameuid = starter.gameuid;
-    player.uid = starter.uid;
-    player.board = starter.board;
-    player.coin = 100 * plenty;
-    player.gem = 5 * plenty;
-    player.love = 10 * plenty;
-    player.achievements = {};
-    player.farmExtensions += 3;
-    player.friends = {"5"};
-    player.order = {{{"10000", 3}}, 3, starter.nextLoginReward};
-    for (const char* group : {"Crop", "Item"})
-        for (const ItemSpec* item : specs.getGroup(group))
-            if (item->level <= player.level() && item->number() % 4 != 2)
-                player.gain({item->item_id, plenty});
-    for (const ItemSpec* achievement : specs.getGroup("AchieveItem"))
-        player.harvests.push_back({achievement->item_id, 10 * plenty});
-}
-
 /// A monkey let loose on the client. The seed decides all: the entry, the language, the account, every event and every
 /// whim of the connection.
 class MonkeyRun final : public PlayFixture {
@@ -57,7 +36,7 @@ public:
         mayBeRefused = mood == Mood::Hostile;
         if (const int wealth = runSeed % 3; wealth > 0)
             arrange([&](Account& player) {
-                settleOn(player, *gateway.findAccount(wealth == 1 ? "3" : "6"), wealth == 1 ? 4 : 500, specs);
+                settleOn(player, *gateway.findAccount(wealth == 1 ? "3" : "6"), wealth == 1 ? 4 : 500);
             });
     }
 

@@ -51,7 +51,7 @@ void GameController::start() {
 
 void GameController::onLogin() {
     DealGuard::instance().reset();
-    isTravelling_ = false;
+    travel_.reset();
     LoginFarm();
     AnimalController::instance().checkPet();
     if (!std::exchange(hasLoggedIn_, true)) {
@@ -92,17 +92,12 @@ void GameController::countDownToAdvert() {
 }
 
 void GameController::visitFriend(const std::string& tgameuid) {
-    if (isTravelling_)
+    if (travel_.isBusy())
         return;
-    if (tgameuid.empty() || tgameuid == localPlayer->gameuid) {
-        LoginCommand{guard([this] { onLogin(); })};
-    } else {
-        UserVisitFriendCommand{tgameuid, guard([this] {
-                                   isTravelling_ = false;
-                                   LoginFarm();
-                               })};
-    }
-    isTravelling_ = true;
+    if (tgameuid.empty() || tgameuid == localPlayer->gameuid)
+        LoginCommand{travel_.until(guard([this] { onLogin(); }))};
+    else
+        UserVisitFriendCommand{tgameuid, travel_.until(guard([this] { LoginFarm(); }))};
     showLoading();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Owner.h"
 #include "game/model/player/GamePlayer.h"
+#include "game/service/RequestGuard.h"
 
 namespace tamblewick {
 
@@ -72,7 +73,8 @@ private:
     int advertCounter_ = ADVERT_COUNTER_START;
     bool hasLoggedIn_ = false;
     bool hasAskedForProfile_ = false;
-    bool isTravelling_ = false;
+    /// A visit or a return home on its way. Its failure frees it, since from the third failure no login comes.
+    RequestGuard travel_{RequestGuard::AfterFailure::Release};
 };
 
 // The two players, for code that runs only after a login. Every login replaces them: ask again, never keep them.

@@ -43,8 +43,9 @@ void UpdateController::pushActionData(UpdateData data) {
 }
 
 void UpdateController::sendUpdateList() {
+    // A refused batch has already restarted the game, or offered to quit, through the failure policy.
     if (!batch_.empty())
-        UpdateFarmCommand{std::exchange(batch_, {}), [](const Value&) {}, [] { GameController::instance().start(); }};
+        UpdateFarmCommand{std::exchange(batch_, {}), [](const Value&) {}, [] {}};
 }
 
 void UpdateController::checkMes() {

@@ -1,11 +1,14 @@
 #include "engine/remoting/Signature.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
+#include "game/service/DealGuard.h"
 #include "game/service/RemotingOperation.h"
 #include "game/service/RequestGuard.h"
 #include "game/service/command/action/UpdateCacheAction.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/view/panel/ConfirmPanel.h"
+#include "game/view/render/social/FriendListRender.h"
+#include "game/view/ui/HudButtons.h"
 #include "support/GameFixture.h"
 
 namespace tamblewick {
@@ -131,6 +134,43 @@ TEST_F(FailurePolicy, RestartsTwiceAndThenOffersOnlyToQuit) {
     EXPECT_FALSE(shows("cancel"));
     tapText("confirm");
     EXPECT_TRUE(screen().runtime().isExiting());
+}
+
+TEST_F(FailurePolicy, AfterTheOfferToQuitIsPutAsideTheGameStillTravelsAndDeals) {
+    logIn();
+    // The strip is opened anew each time, since a tap on the tile of a failed visit, still selected, does nothing.
+    const auto visitRadir = [this] {
+        for (int toggle = rowWith<FriendListRender>("Radir") ? 2 : 1; toggle > 0; --toggle) {
+            tap<FriendButton>();
+            screen().advance(600);
+        }
+        screen().tap(rowWith<FriendListRender>("Radir"));
+        settle();
+        screen().skip(3000);
+    };
+    for (int failure = 0; failure < 3; ++failure) {
+        server.refuseNext(Routes::VISITFRIEND);
+        visitRadir();
+    }
+    server.refuseNext(Routes::REMOVEFRIEND);
+    RemoveFriendCommand{"8", DealGuard::instance().until([] {})};
+    settle();
+    ASSERT_TRUE(shows("systemTip01"));
+    screen().back();
+    EXPECT_FALSE(DealGuard::instance().isBusy());
+
+    server.answerNext(Routes::VISITFRIEND, {{"friend_account", Record{{"gameuid", "1"}, {"name", "Radir"}}}});
+    visitRadir();
+    EXPECT_EQ(server.sent(Routes::VISITFRIEND).size(), 4u);
+    ASSERT_FALSE(game().isHomeModel());
+    server.refuseNext(Routes::LOGIN);
+    tap<HomeButton>();
+    settle();
+    screen().back();
+    tap<HomeButton>();
+    settle();
+    EXPECT_EQ(server.sent(Routes::LOGIN).size(), 2u + 2u) << "a failed return home blocks the next";
+    EXPECT_TRUE(game().isHomeModel());
 }
 
 TEST_F(FailurePolicy, PassesACodeOfZeroAsTextAndIgnoresAFailedPing) {

@@ -51,6 +51,7 @@ void Command::fail() {
             GameController::instance().start();
             ++instance().restarts_;
         } else {
+            instance().hasGivenUp_ = true;
             openPanel<ConfirmPanel>(
                 getString("systemTip01"), [] { Runtime::instance().exit(); }, nullptr, false);
         }

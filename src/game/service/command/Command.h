@@ -24,9 +24,12 @@ public:
     /// The failure policy: a toast, and then a restart the first two times in a run, and the offer to quit from then
     /// on.
     static void fail();
+    /// Whether the game has offered to quit, so that no failure brings a restart any more.
+    static bool hasGivenUp() { return instance().hasGivenUp_; }
 
 private:
     int restarts_ = 0;
+    bool hasGivenUp_ = false;
 };
 
 } // namespace tamblewick

@@ -1,0 +1,383 @@
+#include "game/gameconfig/Configrations.h"
+#include "game/model/avatar/Map.h"
+#include "game/model/entity/CropItem.h"
+#include "game/model/player/GamePlayer.h"
+#include "game/view/FarmScene.h"
+#include "game/view/component/HudBars.h"
+#include "game/view/entity/HouseEntity.h"
+#include "game/view/entity/RanchEntity.h"
+#include "game/view/entity/StandAnimalEntity.h"
+#include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/skill/BuySkillCdPanel.h"
+#include "game/view/render/achieve/AchieveListRender.h"
+#include "game/view/render/factory/FormulaRender.h"
+#include "game/view/render/mission/MissionRender.h"
+#include "game/view/render/social/FriendListRender.h"
+#include "game/view/render/social/PlayerRows.h"
+#include "game/view/render/tool/FarmToolsRender.h"
+#include "game/view/render/tool/ToolItemRender.h"
+#include "game/view/ui/FriendsList.h"
+#include "game/view/ui/HudButtons.h"
+#include "game/view/ui/ToolStateButton.h"
+#include "support/PlayFixture.h"
+
+namespace tamblewick {
+namespace {
+
+constexpr const char* POTATO = "10000";
+constexpr const char* WEED = "51000";
+constexpr const char* RICE = "10017";
+
+/// A player of level 12 with plenty of everything, on the phone so that every route has its screen.
+class Failures : public PlayFixture {
+public:
+    void prepare(void (*change)(Account&, double now)) {
+        onPhone = true;
+        arrange([this, change](Account& player) {
+            settleOn(player, *gateway.findAccount("4"), 100);
+            player.exp = 1440;
+            player.friends = {"3", "5"};
+            player.skillTime = 0;
+            player.missions.clear();
+            player.factory = {.queue = {"70001", "70001"}, .finished = 1, .startTime = static_cast<double>(now())};
+            player.nextLoginReward = now() + 80000;
+            player.board.push_back({90, "8", Configrations::MESSTYPE_INVITE, "", static_cast<double>(now())});
+            player.inviters = {"8"};
+            player.gain({"20002", 50});
+            if (change)
+                change(player, now());
+        });
+        logIn();
+    }
+
+    using GameFixture::arrive;
+    using GameFixture::farm;
+    using GameFixture::screen;
+    using GameFixture::tapInRow;
+    using GameFixture::tapText;
+    using GameFixture::useToolbar;
+    using GameFixture::write;
+
+    // The touches.
+    void wait() {
+        settle();
+        screen().skip(1100);
+    }
+    void choose(std::string_view key) {
+        tapText(key);
+        wait();
+    }
+    void press(std::string_view name) {
+        tapNamed(name);
+        wait();
+    }
+    template <class Control>
+    void press() {
+        tap<Control>();
+        wait();
+    }
+    /// Brings the middle of an object into view and taps it.
+    void touch(const EntityItem& item) {
+        const double x = item.positionx + item.bound_x() / 2.0, y = item.positiony + item.bound_y() / 2.0;
+        farm().foucesOn(Map::intance().iosToScene(x, y));
+        screen().tap(farm().localToGlobal(Map::intance().iosToScene(x, y)));
+        wait();
+    }
+    void openMenuAt(std::string_view page) {
+        press<MenuButton>();
+        tapTab(page);
+        wait();
+    }
+    void visit(std::string_view name) {
+        press<FriendButton>();
+        screen().tap(rowWith<FriendListRender>(name));
+        arrive();
+    }
+    /// Pays for an offer with gems where it takes them, since coins may need a higher level.
+    void pay() { press(screen().findByName("gemButton") ? "gemButton" : "coinButton"); }
+    void pickSeed(std::string_view id) {
+        screen().tap(screen().findWhere<ToolItemRender>([&](auto& tile) { return tile.data()->item_id == id; }));
+        wait();
+    }
+    void openFactory() {
+        screen().tap(screen().find<HouseEntity>()->surface->globalBounds().centre() + Point{0, 20});
+        wait();
+    }
+    /// A ripe field, or with `ripe` false an empty one.
+    static std::shared_ptr<CropItem> field(bool ripe) {
+        for (const auto& field : localPlayer().cropItems)
+            if (ripe ? field->canHarvest() && !field->isTree() : !field->hasCrop())
+                return field;
+        throw std::runtime_error("no such field");
+    }
+    static const EntityItem& object(std::string_view id) {
+        return **std::ranges::find(localPlayer().decorationItems, id, &EntityItem::item_id);
+    }
+    static Point roomFor(int side) {
+        for (const auto& tile : Map::intance().tiles())
+            if (Map::intance().hasRoom(tile->x, tile->y, side, side))
+                return at(tile->x, tile->y);
+        throw std::runtime_error("the farm is full");
+    }
+};
+
+/// A route, the touches that send it from the farm at home, and what the account needs for them.
+struct Touch {
+    Routes::Route route;
+    void (*send)(Failures&);
+    void (*arrange)(Account&, double now) = nullptr;
+};
+
+/// Every route that a touch sends, but for those whose failure is no restart (the ping and the store's verification)
+/// and those that the game sends on its own as well (the lookup of players, a weed, the caretaker, the first dog), at
+/// which a refusal cannot be aimed. Profile creation and the share reward come once in a run.
+const Touch TOUCHES[] = {
+    {Routes::UPDATEFAME,
+     [](Failures& play) {
+         const auto ripe = play.field(true);
+         play.touch(*ripe);
+         play.press<FarmToolsRender>();
+         play.touch(*ripe);
+         play.press<ToolStateButton>();
+     }},
+    {Routes::SEARCHING,
+     [](Failures& play) {
+         play.touch(play.object(WEED));
+         play.press<FarmToolsRender>();
+     }},
+    {Routes::UserSkill, [](Failures& play) { play.press<SkillButton>(); }},
+    {Routes::VISITFRIEND, [](Failures& play) { play.visit("Radir"); }},
+    {Routes::LOGIN,
+     [](Failures& play) {
+         play.visit("Radir");
+         play.press<HomeButton>();
+     }},
+    {Routes::HELPFRIEND,
+     [](Failures& play) {
+         play.visit("Radir");
+         play.press<HelpButton>();
+     }},
+    {Routes::CREATRANCH,
+     [](Failures& play) {
+         const auto stray = play.farm().entitiesOf<StandAnimalEntity>().at(0);
+         play.farm().foucesOn(stray->pictureBounds().centre());
+         play.screen().tap(play.farm().localToGlobal(stray->pictureBounds().centre()));
+         play.press("coinButton");
+         const Point room = play.roomFor(4);
+         play.screen().drag(room + Point{80, 0}, room);
+         play.wait();
+     },
+     [](Account& player, double) {
+         const int pigsty = player.ranches.back().id;
+         player.ranches.pop_back();
+         std::erase_if(player.animals, [&](const auto& animal) { return animal.ranchId == pigsty; });
+     }},
+    {Routes::BUYANIMAL,
+     [](Failures& play) {
+         play.touch(*localPlayer().userRanchItems.front());
+         play.press<FarmToolsRender>();
+         play.press("coinButton");
+     },
+     // A ranch offers a further animal while none is hungry or has anything to collect.
+     [](Account& player, double now) {
+         for (auto& animal : player.animals)
+             animal.feedTime = now;
+     }},
+    {Routes::BUYITEM,
+     [](Failures& play) {
+         play.touch(*play.field(false));
+         play.pickSeed(RICE);
+         play.screen().tap(play.screen().findByText("+50"));
+         play.press("coinButton");
+     },
+     [](Account& player, double) {
+         player.fields.front().itemId.clear();
+         std::erase_if(player.items, [](const OwnedItem& item) { return item.itemid == RICE; });
+     }},
+    {Routes::SELLITEM,
+     [](Failures& play) {
+         play.openMenuAt("package");
+         play.screen().tap(play.screen().findByText("Potato"));
+         play.choose("sell");
+     }},
+    {Routes::EXTENDFARM,
+     [](Failures& play) {
+         play.useToolbar("extendIcon");
+         play.pay();
+     }},
+    {Routes::EXTENDFARMLAND,
+     [](Failures& play) {
+         play.useToolbar("plowIcon");
+         play.screen().tap(play.roomFor(2));
+         play.pay();
+     }},
+    {Routes::BUYCOINS,
+     [](Failures& play) {
+         play.screen().tap(play.screen().findByTexture("addIcon", play.screen().find<GemProgressBar>().get()));
+         play.press(Configrations::LITTLECOIN);
+     }},
+    {Routes::ADD_FORMULA,
+     [](Failures& play) {
+         play.openFactory();
+         play.choose("creat");
+     }},
+    {Routes::HARVEST_FORMULA,
+     [](Failures& play) {
+         play.openFactory();
+         play.press("harvestButton");
+     }},
+    {Routes::EXPAND_FACTORY_TILE,
+     [](Failures& play) {
+         play.openFactory();
+         play.press("expandButton");
+         play.pay();
+     }},
+    {Routes::UNLOCK_FORMULA,
+     [](Failures& play) {
+         play.openFactory();
+         play.choose("special");
+         play.choose("unlock");
+         play.pay();
+     }},
+    {Routes::CREAT_MISSIONS, [](Failures& play) { play.press<TaskButton>(); }},
+    {Routes::FINISH_MISSION,
+     [](Failures& play) {
+         play.press<TaskButton>();
+         play.screen().tap(play.screen().findAll<MissionRender>().at(0));
+         play.choose("getReward");
+     },
+     [](Account& player, double) {
+         for (int slot = 1; slot <= 6; ++slot)
+             player.missions.push_back({player.gameuid, slot, "10000:1", "1:10", 2'000'000'000});
+     }},
+    {Routes::GETLOGINREWARDS, [](Failures& play) { play.choose("get"); },
+     [](Account& player, double) { player.nextLoginReward = 0; }},
+    {Routes::GETACHIEVE,
+     [](Failures& play) {
+         play.openMenuAt("achieve");
+         play.screen().tap(
+             play.screen().findByTexture("gemIcon", play.screen().findAll<AchieveListRender>().at(0).get()));
+         play.wait();
+     }},
+    {Routes::UpgradeSkill,
+     [](Failures& play) {
+         play.openMenuAt("skill");
+         play.choose("upgrade");
+     }},
+    {Routes::BuySkillCD,
+     [](Failures& play) {
+         play.press<SkillButton>();
+         play.screen().tap(play.screen().findByTexture("gemIcon", play.screen().find<BuySkillCdPanel>().get()));
+         play.wait();
+     },
+     [](Account& player, double now) { player.skillTime = now; }},
+    {Routes::GETSTRANGERS,
+     [](Failures& play) {
+         play.press<FriendButton>();
+         play.choose("stranger");
+         play.screen().tap(play.screen().findByTexture("socialIcon", play.screen().find<FriendsList>().get()));
+         play.wait();
+     }},
+    {Routes::ACCEPTFRIEND,
+     [](Failures& play) {
+         play.press<CommunicationButton>();
+         play.choose("info");
+         play.choose("accept");
+     }},
+    {Routes::REMOVEFRIEND,
+     [](Failures& play) {
+         play.openMenuAt("social");
+         play.tapInRow<FriendItemRender>("Maple");
+         play.wait();
+         play.choose("confirm");
+     }},
+    {Routes::INVITEFRIEND,
+     [](Failures& play) {
+         play.openMenuAt("social");
+         play.choose("find");
+         play.write("8");
+         play.choose("find");
+         play.tapText("visit");
+         play.arrive();
+         play.press<InviteButton>();
+     }},
+    {Routes::LEAVEMESSAGE,
+     [](Failures& play) {
+         play.visit("Radir");
+         play.press<CommunicationButton>();
+         play.write("Hello");
+         play.choose("send");
+     }},
+    {Routes::CHANGENAME,
+     [](Failures& play) {
+         play.press<MenuButton>();
+         play.press("changeName");
+         play.write("s");
+         play.choose("confirm");
+     }},
+    {Routes::CHANGESEX,
+     [](Failures& play) {
+         play.press<MenuButton>();
+         play.press("changeFigure");
+         play.screen().tap(play.screen().findByTexture("girlIcon"));
+         play.choose("confirm");
+     }},
+    {Routes::CREATPET,
+     [](Failures& play) {
+         play.openMenuAt("pet");
+         play.screen().tap(play.screen().findByTexture("CatIcon"));
+         play.wait();
+         play.screen().tap(play.screen().findByTexture("DogFoodIcon"));
+         play.wait();
+     }},
+    {Routes::UPGRADEPETSKILL,
+     [](Failures& play) {
+         play.openMenuAt("pet");
+         play.screen().tap(play.screen().findByText("×1"));
+         play.wait();
+     }},
+};
+
+void PrintTo(const Touch& touch, std::ostream* out) {
+    *out << touch.route;
+}
+
+class EveryRoute : public Failures, public testing::WithParamInterface<Touch> {
+    void SetUp() override { prepare(GetParam().arrange); }
+};
+
+/// A refused request restarts the game once, after which the books are the server's; from the third failure of a run
+/// on, the offer to quit stays.
+TEST_P(EveryRoute, IsRefusedWithOneRestartAndThenTheOfferToQuit) {
+    const Touch& touch = GetParam();
+    for (int failure = 1; failure <= 3; ++failure) {
+        SCOPED_TRACE(testing::Message() << "failure " << failure);
+        const std::size_t logins = server.sent(Routes::LOGIN).size();
+        const std::size_t sent = server.sent(touch.route).size();
+        server.refuseNext(touch.route);
+        touch.send(*this);
+        settle();
+        screen().skip(5000);
+        ASSERT_GT(server.sent(touch.route).size(), sent) << "the touches did not send " << touch.route;
+        // The route's own login, where it sends one, was refused.
+        const std::size_t restarts = server.sent(Routes::LOGIN).size() - logins - (touch.route == Routes::LOGIN);
+        if (failure < 3) {
+            EXPECT_EQ(restarts, 1u);
+            EXPECT_FALSE(shows("systemTip01"));
+            expectSameBooks();
+        } else {
+            EXPECT_EQ(restarts, 0u);
+            EXPECT_TRUE(shows("systemTip01"));
+        }
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, EveryRoute, testing::ValuesIn(TOUCHES), [](const auto& info) {
+    std::string name = info.param.route;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+} // namespace
+} // namespace tamblewick
