@@ -78,6 +78,7 @@ void TextInput::arrangeContent(const Rect& area) {
 }
 
 void TextInput::insertText(std::string_view text) {
+    const std::size_t former = text_.size();
     composition_.clear();
     for (const char32_t character : toCodePoints(text)) {
         const bool allowed = rules_.digitsOnly ? character >= U'0' && character <= U'9' : !isControl(character);
@@ -85,6 +86,8 @@ void TextInput::insertText(std::string_view text) {
             text_.insert(caret_++, 1, character);
     }
     edited();
+    if (text_.size() != former)
+        changed.emit(toUtf8(text_));
 }
 
 void TextInput::compose(std::string_view text) {
@@ -96,6 +99,7 @@ void TextInput::pressKey(EditKey key) {
     // While it composes, the keys are the input method's.
     if (!composition_.empty())
         return;
+    const std::size_t former = text_.size();
     switch (key) {
     case EditKey::Backspace:
         if (caret_ > 0)
@@ -121,6 +125,8 @@ void TextInput::pressKey(EditKey key) {
         break;
     }
     edited();
+    if (text_.size() != former)
+        changed.emit(toUtf8(text_));
 }
 
 void TextInput::focusLost() {

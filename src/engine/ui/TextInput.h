@@ -21,6 +21,9 @@ public:
 
     TextInput(TextFormat format, Rules rules);
 
+    /// The player has typed or deleted, and this is the text now.
+    Signal<std::string> changed;
+
     /// Without an input method's unfinished composition.
     std::string text() const;
     /// Takes the text whole, since the rules are for typing, and puts the caret at the end.

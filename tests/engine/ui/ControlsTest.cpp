@@ -121,8 +121,10 @@ TEST_F(ControlsTest, AnInputKeepsWhatItsRulesAllow) {
     }
 }
 
-TEST_F(ControlsTest, AnInputEditsAtItsCaretComposesAndFreezes) {
+TEST_F(ControlsTest, AnInputEditsAtItsCaretComposesReportsAndFreezes) {
     const auto input = focusedInput({});
+    std::vector<std::string> changes;
+    listen(input->changed, [&](const std::string& text) { changes.push_back(text); });
     type("aüc");
     pressKey(EditKey::Left);
     pressKey(EditKey::Backspace);
@@ -133,12 +135,17 @@ TEST_F(ControlsTest, AnInputEditsAtItsCaretComposesAndFreezes) {
     tap(Point{1, 20});
     pressKey(EditKey::Delete);
     EXPECT_THAT(texts(), ElementsAre("农c"));
+    pressKey(EditKey::Backspace);
+    type(std::string(200, 'x'));
+    type("y");
+    input->setText("农c");
 
     input->setFrozen(true);
     type("x");
     tap(input);
     type("x");
     EXPECT_EQ(input->text(), "农c");
+    EXPECT_THAT(changes, ElementsAre("aüc", "ac", "a农c", "农c", std::string(98, 'x') + "农c"));
 }
 
 TEST_F(ControlsTest, ALongInputScrollsToItsCaret) {

@@ -39,8 +39,8 @@ Ui<NumericStepper> stepper(NumericStepper::Range range, int value, std::function
                      std::move(onChange));
 }
 
-Ui<TextInput> textInput(TextInput::Rules rules) {
-    return make<TextInput>(deviceFont(), rules)
+Ui<TextInput> textInput(TextInput::Rules rules, std::function<void(const std::string&)> onChange) {
+    return reporting(make<TextInput>(deviceFont(), rules), std::move(onChange))
         .background(textureNamed(Skins::INPUT))
         .padding(14, 4)
         .minWidth(320)

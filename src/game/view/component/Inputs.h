@@ -14,7 +14,7 @@ namespace tamblewick {
 
 Ui<NumericStepper> stepper(NumericStepper::Range range, int value, std::function<void(int)> onChange = {});
 
-Ui<TextInput> textInput(TextInput::Rules rules);
+Ui<TextInput> textInput(TextInput::Rules rules, std::function<void(const std::string&)> onChange = {});
 
 Ui<TabBar> tabBar(const std::vector<std::string>& captions, std::function<void(int)> onChange,
                   std::string_view skin = Skins::TAB, std::string_view selectedSkin = Skins::SELECTED_TAB);

@@ -201,6 +201,45 @@ TEST_F(SocialTest, EachSendTakesItsOwnIdAndReachesTheBoardAfterTheDialogHasClose
     EXPECT_NEAR(localPlayer().user_mes_vec[2].updatetime, now(), 1);
 }
 
+TEST_F(SocialTest, TheComposeRowKeepsItsTextAndItsSendingWhileItScrollsAwayAndBack) {
+    List board;
+    for (int id = 1; id <= 12; ++id)
+        board.push_back(entry(id, "21", 0, id * 60, "Note " + std::to_string(id)));
+    logIn({{"user_message", board}});
+    press<CommunicationButton>();
+    const auto scrollAwayAndBack = [&] {
+        const Point middle = screen().find<DataList<MessageData>>()->globalBounds().centre();
+        screen().drag(middle, middle - Point{0, 400});
+        screen().advance(1000);
+        EXPECT_FALSE(rowWith<MessageRender>("Leave A Message")) << "out of view";
+        screen().drag(middle, middle + Point{0, 400});
+        screen().advance(1000);
+    };
+    const auto typed = [&] { return screen().find<TextInput>()->text(); };
+
+    write("Hello");
+    scrollAwayAndBack();
+    EXPECT_EQ(typed(), "Hello");
+
+    server.hold();
+    tapText("send");
+    scrollAwayAndBack();
+    write(" again");
+    EXPECT_EQ(typed(), "Hello") << "frozen while its request is out";
+    server.release();
+    settle();
+    const MessageData posted{"7", "7", 13, "Hello"};
+    EXPECT_THAT(server.sent(Routes::LEAVEMESSAGE),
+                ElementsAre(Record{{"addMes", List{Value(posted.toRecord())}}, {"delMes", List{}}}));
+    EXPECT_EQ(typed(), "");
+    write("Bye");
+    EXPECT_EQ(typed(), "Bye");
+
+    tapText("info");
+    tapText("message");
+    EXPECT_EQ(typed(), "") << "lost when the list is built anew";
+}
+
 TEST_F(SocialTest, ANoticeSendsEachRequestOnceHoweverOftenItsRowIsRebuilt) {
     logIn({{"user_message", List{entry(1, "21", 1, 100000), entry(2, "21", 1, 200000), entry(3, "22", 3, 300000),
                                  entry(4, "2", 2, 400000)}}});

@@ -3,7 +3,6 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/view/component/Inputs.h"
-#include "game/view/render/social/BoardRows.h"
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ WidgetPtr CommunicationPanel::build() {
         captions.push_back(getString("info"));
     tabs_ = tabBar(captions, [this](int) { fill(); });
     well_ = framed(Skins::WELL, nullptr);
-    messages_ = listOf<MessageRender>(ListLayout::rows(108));
+    messages_ = listOf<MessageRender>(ListLayout::rows(108), {}, draft_);
     notices_ = listOf<NoticeRender>(ListLayout::rows(120), {}, std::make_shared<NoticeRender::RequestsByNotice>());
     boardChanges_ = listen(currentPlayer().events.MESSAGE_CHANGE, [this] { fill(); });
     fill();
@@ -47,6 +46,8 @@ void CommunicationPanel::fill() {
     const auto& board = currentPlayer().user_mes_vec;
     const bool showsMessages = tabs_->selectedIndex() == MESSAGES;
     const auto& list = showsMessages ? messages_ : notices_;
+    // What was typed and not yet answered is lost with the rows that held it.
+    *draft_ = {};
     list->setItems(showsMessages ? messagesOf(board) : noticesOf(board));
     well_->setContent(list);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/DataList.h"
-#include "game/model/MessageData.h"
 #include "game/view/panel/Dialog.h"
+#include "game/view/render/social/BoardRows.h"
 
 namespace tamblewick {
 
@@ -24,6 +24,7 @@ private:
     Ui<> well_;
     Ui<DataList<MessageData>> messages_;
     Ui<DataList<MessageData>> notices_;
+    std::shared_ptr<MessageRender::Draft> draft_ = std::make_shared<MessageRender::Draft>();
     Subscription boardChanges_;
 };
 

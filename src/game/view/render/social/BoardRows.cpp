@@ -51,14 +51,18 @@ Ui<> signedText(const MessageData& entry, const SimplePlayer& writer, const Ui<L
     return column({heading, text.wrapped(Align::Start).grow()}).gap(0).alignItems(Align::Start).fill().grow();
 }
 
-WidgetPtr composeRow() {
-    const auto input = textInput({.maxLength = LONGEST_MESSAGE});
-    const auto send = button(getString("send"), [input] {
-        if (input->text().empty())
+WidgetPtr composeRow(const std::shared_ptr<MessageRender::Draft>& draft) {
+    const auto input =
+        textInput({.maxLength = LONGEST_MESSAGE}, [draft](const std::string& text) { draft->text = text; });
+    input->setText(draft->text);
+    input->setFrozen(draft->isSending);
+    const auto send = button(getString("send"), [draft, input] {
+        if (draft->text.empty())
             return;
         // The answer brings a new, empty row.
+        draft->isSending = true;
         input->setFrozen(true);
-        post(input->text());
+        post(draft->text);
     });
     const auto form = column({label(getString("leaveMessage"), TextSize::SMALL).alignX(Align::Start).offset(6, 0),
                               row({input.grow(), send}).gap(14).alignX(Align::Fill)});
@@ -85,7 +89,7 @@ std::string noticeText(int type, bool fromFriend) {
 WidgetPtr MessageRender::build() {
     const MessageData& entry = data();
     if (entry.gameuid.empty())
-        return composeRow();
+        return composeRow(draft_);
     const SimplePlayer writer = entry.senderplayer();
     return boardRow(Skins::TILE, {playerHead(writer), signedText(entry, writer, messageText(entry)),
                                   when(entry.f_gameuid != localPlayer().gameuid, visitButton(entry.f_gameuid)),

@@ -8,7 +8,20 @@ namespace tamblewick {
 
 /// A row of the board's message tab: something written, or for the blank entry the place to write.
 class MessageRender : public ItemRenderer<MessageData> {
+public:
+    /// What the compose row holds. It belongs to the list's entries, since any row may be given the blank entry as the
+    /// list scrolls; the list's next set of entries starts a new one.
+    struct Draft {
+        std::string text;
+        bool isSending = false;
+    };
+
+    explicit MessageRender(std::shared_ptr<Draft> draft) : draft_(std::move(draft)) {}
+
+private:
     WidgetPtr build() override;
+
+    std::shared_ptr<Draft> draft_;
 };
 
 /// A row of the board's info tab: what another player did, and the way to befriend them.
