@@ -213,7 +213,7 @@ void UiController::showCommunicationButton() {
     if (isHome())
         hud_->slideIn(Slider::Board);
     else
-        hud_->board->setY(hud_->trackOf(Slider::Board).rest.y);
+        hud_->place(*hud_->board, hud_->trackOf(Slider::Board).rest);
 }
 
 void UiController::showSkillButton() {
