@@ -4,6 +4,7 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
+#include "game/view/FarmScene.h"
 #include "game/view/Theme.h"
 #include "game/view/component/DesignView.h"
 #include "game/view/component/PlayerViews.h"
@@ -152,6 +153,9 @@ void UiController::showUiTools(const std::string& type, GameEntity* entity) {
 
 void UiController::hideUiTools() {
     hud_->popup.takeOff();
+    // The popup holds the way out of move mode, so whatever closes it puts back what the player was holding.
+    if (const auto& farm = GameController::instance().currentFarm)
+        farm->removeMoveEntity();
 }
 
 void UiController::showToolStateButton(const std::string& type, const Texture& texture) {
@@ -209,7 +213,7 @@ void UiController::showCommunicationButton() {
     if (isHome())
         hud_->slideIn(Slider::Board);
     else
-        hud_->board->setY(hud_->trackOf(Slider::Board).rest.y);
+        hud_->place(*hud_->board, hud_->trackOf(Slider::Board).rest);
 }
 
 void UiController::showSkillButton() {

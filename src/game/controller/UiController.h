@@ -60,6 +60,7 @@ public:
 
     /// Opens the popup of that type. It neither keeps the object alive nor acts on one that has left the farm.
     void showUiTools(const std::string& type, GameEntity* entity = nullptr);
+    /// Closes the popup, and ends any move as its "cancel" does.
     void hideUiTools();
 
     /// Shows the badge of a tool, without selecting the tool.

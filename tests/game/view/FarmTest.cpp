@@ -6,7 +6,13 @@
 #include "game/view/entity/AnimalEntity.h"
 #include "game/view/entity/BeaEntity.h"
 #include "game/view/entity/BirdEntity.h"
+#include "game/view/entity/StandAnimalEntity.h"
 #include "game/view/panel/factory/FactoryPanel.h"
+#include "game/view/render/tool/EditToolsRender.h"
+#include "game/view/render/tool/FarmToolsRender.h"
+#include "game/view/render/tool/ToolItemRender.h"
+#include "game/view/ui/HudButtons.h"
+#include "game/view/ui/ToolStateButton.h"
 #include "support/PlayFixture.h"
 
 namespace tamblewick {
@@ -111,6 +117,58 @@ TEST_F(Farm, AMovedObjectIsPutDownOnlyWhereThereIsRoom) {
     flush();
     EXPECT_EQ(server.sent(Routes::UPDATEFAME).at(0)["list"],
               Value(List{Record{{"data_id", 1001}, {"positionx", 12}, {"positiony", 0}, {"type", "Entity"}}}));
+}
+
+TEST_F(Farm, WhateverClosesThePopupEndsAMoveAsItsCancelDoes) {
+    const auto buyCoop = [&] {
+        screen().tap(screen().find<StandAnimalEntity>()->globalBounds().centre());
+        screen().tap(screen().findByName("coinButton"));
+        screen().skip(1000);
+    };
+    const auto chooseSeedThenBuyCoop = [&] {
+        screen().tap(at(3, 1));
+        screen().skip(1000);
+        screen().tap(screen().findAll<ToolItemRender>().at(0));
+        buyCoop();
+    };
+    const auto holdWellOverTheOther = [&] {
+        useToolbar("moveIcon");
+        screen().drag(at(10, 2), at(10, 5));
+    };
+    const struct {
+        const char* closer;
+        std::function<void()> lift;
+        std::function<void()> close;
+    } cases[] = {
+        {"the popup's cancel", buyCoop, [&] { tap<FarmToolsRender>(); }},
+        {"the toolbar", buyCoop, [&] { tap<EditToolsRender>(); }},
+        {"the friends strip", buyCoop, [&] { tap<FriendButton>(); }},
+        {"the seed badge", chooseSeedThenBuyCoop, [&] { tap<ToolStateButton>(); }},
+        {"the toolbar, over a moved well", holdWellOverTheOther, [&] { tap<EditToolsRender>(); }},
+        {"the friends strip, over a moved well", holdWellOverTheOther, [&] { tap<FriendButton>(); }},
+    };
+    for (const auto& [closer, lift, close] : cases) {
+        SCOPED_TRACE(closer);
+        logIn({{"exp", 360},
+               {"items", stock(POTATO, 3)},
+               {"user_deco", List{object(1001, WELL, 10, 2), object(1002, WELL, 10, 5)}},
+               {"user_fields", List{field(1001, POTATO, 0, 0), field(1002, "0", 2, 0)}}});
+        const auto well = ownerOf(10, 2);
+        lift();
+        ASSERT_TRUE(farm().movingEntity());
+        close();
+        EXPECT_FALSE(farm().movingEntity());
+        EXPECT_THAT(farm().entitiesOf<RanchEntity>(), IsEmpty());
+        EXPECT_EQ(well->position(), Map::intance().iosToScene(12, 4));
+        EXPECT_TRUE(ownerOf(10, 2) == well && ownerOf(11, 3) == well);
+
+        game().selectTool = "harvest";
+        screen().tap(at(0, 0));
+        EXPECT_FALSE(localPlayer().cropItems.at(0)->hasCrop()) << "a touch on the farm acts again";
+        flush();
+        EXPECT_THAT(server.sent(Routes::CREATRANCH), IsEmpty());
+        EXPECT_THAT(batches(), ElementsAre("4: 1001"));
+    }
 }
 
 TEST_F(Farm, BeesAndBirdsComeAndGoAndNoToolTouchesThem) {

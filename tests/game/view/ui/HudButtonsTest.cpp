@@ -143,5 +143,18 @@ TEST_F(HudTest, TheSkillButtonDoesNotHelpWhileItSlidesOutOfAVisit) {
     EXPECT_THAT(server.routes(), ElementsAre(Routes::VISITFRIEND));
 }
 
+TEST_F(HudTest, AVisitBringsBackEveryButtonItOffersThoughTheHudWasHidden) {
+    logIn();
+    useToolbar("InterfaceIcon");
+    screen().skip(300);
+    const Record note{{"gameuid", "9"}, {"f_gameuid", "21"}, {"data_id", 1}, {"type", 0}, {"message", "See you soon"}};
+    visit("9", 0, {{"user_message", List{note}}});
+    EXPECT_TRUE(sees<HomeButton>() && sees<HelpButton>() && sees<InviteButton>() && sees<CommunicationButton>());
+    tap<CommunicationButton>();
+    settle();
+    ASSERT_TRUE(isOpen<CommunicationPanel>());
+    EXPECT_TRUE(screen().findByText("See you soon"));
+}
+
 } // namespace
 } // namespace tamblewick

@@ -121,16 +121,6 @@ TEST_F(HudTest, ThePopupTellsOfItsObjectButNeverActsOnOneThatIsGone) {
     EXPECT_EQ(server.sent(Routes::SEARCHING).size(), 1u);
 }
 
-TEST_F(HudTest, OnlyThePopupsCancelEndsMoveMode) {
-    logIn({{"user_fields", List{growingField(now())}}});
-    game().currentFarm->addMoveEntity(screen().find<CropEntity>());
-    useToolbar("rightArrowIcon");
-    EXPECT_TRUE(game().currentFarm->movingEntity());
-    openPopup("cancel");
-    tap<FarmToolsRender>();
-    EXPECT_FALSE(game().currentFarm->movingEntity());
-}
-
 TEST_F(HudTest, TheFriendsStripAndThePopupTakeTurnsAtTheBottom) {
     logIn();
     openPopup("seed");

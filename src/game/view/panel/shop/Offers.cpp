@@ -125,9 +125,10 @@ std::optional<OfferPanel::Offer> BuyRanchPanel::offer() {
 void BuyRanchPanel::buy(int /*method*/) {
     const int middle = (localPlayer().wholeSceneLength() - ranch_->bound_x) / 2;
     const Record record{{"item_id", ranch_->item_id}, {"positionx", middle}, {"positiony", middle}};
+    // Opening the popup ends any move, so the ranch is lifted after it.
+    UiController::instance().showUiTools(UiController::TOOL_CANCEL);
     GameController::instance().currentFarm->addMoveEntity(
         makeEntity<RanchEntity>(std::make_shared<EntityItem>(record)));
-    UiController::instance().showUiTools(UiController::TOOL_CANCEL);
     close();
 }
 

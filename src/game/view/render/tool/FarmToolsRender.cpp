@@ -5,7 +5,6 @@
 #include "game/controller/TutorialController.h"
 #include "game/controller/UiController.h"
 #include "game/gameconfig/Configrations.h"
-#include "game/view/FarmScene.h"
 #include "game/view/component/Basics.h"
 #include "game/view/entity/GameEntity.h"
 #include "game/view/entity/PetEntity.h"
@@ -62,8 +61,8 @@ void FarmToolsRender::press() {
         else
             openPanel<BuyItemPanel>(Configrations::SPEED_ITEMID);
     } else if (type_ == UiController::TOOL_CANCEL) {
+        // Closing the popup, below, ends the move.
         game.dropTool();
-        game.currentFarm->removeMoveEntity();
     } else if (const auto entity = entity_.lock(); entity && entity->isOnStage()) {
         actOn(*entity);
     }
