@@ -8,9 +8,13 @@
 namespace tamblewick {
 namespace {
 
+/// Bonus gems are inside the answer's total already, so they are neither credited nor shown a second time.
+bool isInsideTheTotal(const OwnedItem& bonus) {
+    return bonus.itemid == "gem";
+}
+
 void creditBonus(const OwnedItem& bonus) {
-    // Bonus gems are inside the answer's total already.
-    if (!bonus.itemid.empty() && bonus.itemid != "gem")
+    if (!bonus.itemid.empty() && !isInsideTheTotal(bonus))
         localPlayer().credit(bonus);
 }
 
@@ -19,7 +23,8 @@ void creditPurchase(const Value& answer) {
     localPlayer().changeGem(gemsBought);
 
     creditBonus(OwnedItem::fromRecord(answer["item"]));
-    const auto bonuses = itemsFromRecords(answer["items"]);
+    auto bonuses = itemsFromRecords(answer["items"]);
+    std::erase_if(bonuses, isInsideTheTotal);
     for (const OwnedItem& bonus : bonuses)
         creditBonus(bonus);
     if (answer["items"].isTruthy())
