@@ -31,6 +31,15 @@ void creditPurchase(const Value& answer) {
         openPanel<PaymentRewardsPanel>(gemsBought, bonuses);
 }
 
+/// A failed verification credits nothing, with the server's verdict or without it.
+Callback failure(bool answered, Callback onerror, std::function<void(bool)> onOutcome) {
+    return [answered, onerror = std::move(onerror), onOutcome = std::move(onOutcome)] {
+        onOutcome(answered);
+        openPanel<WarnnigTipPanel>(getString("warningPay01"));
+        onerror();
+    };
+}
+
 } // namespace
 
 BuyCoinCommand::BuyCoinCommand(std::string_view id, Callback callBack)
@@ -44,16 +53,13 @@ VertifyGooglePayCommand::VertifyGooglePayCommand(Record param, Callback callBack
                                                  std::function<void(bool)> onOutcome)
     : AbstractCommand(
           Command::GOOGLEPAY, std::move(param),
-          [callBack = std::move(callBack)](const Value& answer) {
+          [callBack = std::move(callBack), onOutcome](const Value& answer) {
+              onOutcome(true);
               if (answer["gem"].toInt() == 0)
                   return;
               callBack();
               creditPurchase(answer);
           },
-          [onerror = std::move(onerror)] {
-              openPanel<WarnnigTipPanel>(getString("warningPay01"));
-              onerror();
-          },
-          [onOutcome = std::move(onOutcome)](const Value& reply) { onOutcome(!reply["__code"].isNull()); }) {}
+          failure(true, onerror, onOutcome), failure(false, onerror, onOutcome)) {}
 
 } // namespace tamblewick
