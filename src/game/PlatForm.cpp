@@ -99,7 +99,7 @@ void PlatForm::resumePurchases() {
 void PlatForm::onPurchased(const std::string& json) {
     // Before the first login there is nobody to credit: the purchase waits in the store's queue.
     const Value receipt = memberOf(json, "receipt");
-    if (!GameController::instance().localPlayer || verifying_.contains(toJson(receipt)))
+    if (!GameController::instance().localPlayer || sentReceipts_.contains(toJson(receipt)))
         return;
     UpdateCacheAction{Configrations::ANALYTIC_BUY_SUC};
     if (receipt.isRecord())
@@ -111,10 +111,9 @@ void PlatForm::onPurchased(const std::string& json) {
 
 void PlatForm::verify(const Value& receipt) {
     const std::string receiptText = toJson(receipt);
-    verifying_.insert(receiptText);
+    sentReceipts_.insert(receiptText);
     // The money is gone, so the store keeps the purchase until the server has accepted or refused it.
     const auto onOutcome = guard([this, receiptText, product = receipt["productId"].toText()](bool answered) {
-        verifying_.erase(receiptText);
         if (answered)
             store_->removeFromQueue(product, receiptText);
     });

@@ -30,7 +30,7 @@ public:
     static void getProducts();
     /// Buys the gem pack of that name. Its gems arrive when the server has verified the receipt.
     static void FormBuyGems(std::string_view id);
-    /// Has the purchases verified that were paid for, in this run or an earlier one, and never answered by the server.
+    /// Has the purchases verified that were paid for, in this run or an earlier one, and never judged by the server.
     static void resumePurchases();
 
     static bool isFacebookSupported();
@@ -57,8 +57,10 @@ private:
     bool hasDetailsAnswer_ = false;
     /// The product whose purchase this run has started and the store has not answered.
     std::string purchaseInProgress_;
-    /// The texts of the receipts that are on their way to the server.
-    std::set<std::string> verifying_;
+    /// The texts of the receipts that this run has sent to the server, each once. The server's verdict takes one off
+    /// the store's queue; without a verdict it waits there for the next start, so that the server's trouble with one
+    /// receipt does not follow the player through every login.
+    std::set<std::string> sentReceipts_;
     Callback onShared_;
 };
 

@@ -169,35 +169,74 @@ TEST_F(PlatformBridge, KeepsTheKnownPricesWhenTheDetailsAreUnreadable) {
                 ElementsAre(Pair("littleFarmGem", FieldsAre("1,79 €", 1.79, "EUR"))));
 }
 
-TEST_F(PlatformBridge, VerifiesAReceiptOnceAtATimeAndRemovesItOnlyWhenTheServerHasAnswered) {
-    const std::string receipt = R"({"orderId":"1","productId":"p"})";
-    const auto report = [&] { store->purchaseSucceeded.emit(R"({"receipt":)" + receipt + "}"); };
-    const auto removals = [&] { return std::ranges::count(store->calls, "remove p" + receipt); };
+TEST_F(PlatformBridge, VerifiesAReceiptOnceAtATimeAndRemovesItWhenTheServerHasJudgedIt) {
+    const std::string accepted = R"({"orderId":"1","productId":"p"})";
+    const std::string refused = R"({"orderId":"2","productId":"p"})";
+    const auto report = [&](const std::string& receipt) {
+        store->purchaseSucceeded.emit(R"({"receipt":)" + receipt + "}");
+    };
 
     server.hold();
-    report();
-    report();
+    report(accepted);
+    report(accepted);
     screen().frames(3);
-    server.dropNext(Routes::GOOGLEPAY);
+    EXPECT_THAT(store->calls, Not(Contains("remove p" + accepted)));
     server.release();
     settle();
-    EXPECT_THAT(server.routes(), ElementsAre(Routes::UPDATEACTIONS, Routes::GOOGLEPAY, Routes::LOGIN));
     EXPECT_THAT(server.sent(Routes::GOOGLEPAY),
-                ElementsAre(Record{{"receipt", *parseJson(receipt)}, {"receiptStr", receipt}}));
-    EXPECT_EQ(removals(), 0);
+                ElementsAre(Record{{"receipt", *parseJson(accepted)}, {"receiptStr", accepted}}));
+    EXPECT_THAT(store->calls, Contains("remove p" + accepted));
 
+    // A refusal is a verdict too, and still restarts the client.
     server.refuseNext(Routes::GOOGLEPAY);
-    report();
+    report(refused);
     settle();
-    EXPECT_EQ(removals(), 1);
+    EXPECT_THAT(store->calls, Contains("remove p" + refused));
+    EXPECT_THAT(server.sent(Routes::LOGIN), SizeIs(1));
+}
 
-    // A time-out is no answer. As the third failure it restarts nothing, so its toast stays in view.
-    report();
-    screen().frames();
-    server.hold();
-    screen().skip(30001);
-    EXPECT_TRUE(shows("warningPay01"));
-    EXPECT_EQ(removals(), 1);
+TEST_F(PlatformBridge, KeepsAReceiptThatGotNoVerdictForTheNextStartAndRestartsNothing) {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"lost connection", [&] { server.dropNext(Routes::GOOGLEPAY); }},
+        {"fault", [&] { server.faultNext(Routes::GOOGLEPAY); }},
+        {"answer without a code",
+         [&] {
+             server.answerNext(Routes::GOOGLEPAY, {{"__code", nullptr}, {"gem", 900}});
+         }},
+        {"time-out",
+         [&] {
+             server.hold();
+             screen().skip(30001);
+             server.release();
+         }},
+    };
+    const auto receipt = [](int order) { return R"({"orderId":")" + std::to_string(order) + R"(","productId":"p"})"; };
+    const auto report = [&](int order) { store->purchaseSucceeded.emit(R"({"receipt":)" + receipt(order) + "}"); };
+
+    // So many failures of other routes would have ended the run in the offer to quit.
+    for (int order = 0; order < std::ssize(failures); ++order) {
+        SCOPED_TRACE(failures[order].first);
+        report(order);
+        screen().frames();
+        failures[order].second();
+        settle();
+        EXPECT_TRUE(shows("warningPay01"));
+        report(order);
+        settle();
+        EXPECT_THAT(server.sent(Routes::GOOGLEPAY), SizeIs(order + 1)) << "it is sent once a run";
+        EXPECT_THAT(server.sent(Routes::LOGIN), IsEmpty());
+        EXPECT_FALSE(isOpen<ConfirmPanel>());
+        EXPECT_EQ(localPlayer().gem, 20);
+        EXPECT_THAT(store->calls, Not(Contains("remove p" + receipt(order))));
+    }
+
+    logIn();
+    for (int order = 0; order < std::ssize(failures); ++order)
+        report(order);
+    settle();
+    EXPECT_THAT(server.sent(Routes::GOOGLEPAY), SizeIs(std::ssize(failures)));
+    for (int order = 0; order < std::ssize(failures); ++order)
+        EXPECT_THAT(store->calls, Contains("remove p" + receipt(order)));
 }
 
 TEST_F(PlatformBridge, RewardsOnlyAShareThatWentThrough) {
@@ -286,7 +325,8 @@ TEST_F(GemPurchase, IsCreditedExactlyOnceAfterTheGatewayWasDown) {
         chooseTheSmallPack();
         *link = false;
         pay();
-        EXPECT_TRUE(isOpen<ConfirmPanel>());
+        EXPECT_TRUE(shows("warningPay01"));
+        EXPECT_FALSE(isOpen<ConfirmPanel>());
         EXPECT_EQ(localPlayer().gem, gems);
 
         *link = true;
@@ -302,13 +342,29 @@ TEST_F(GemPurchase, IsCreditedExactlyOnceAfterTheGatewayWasDown) {
     }
 }
 
-TEST_F(GemPurchase, IsReportedAgainByTheRestartThatALostConnectionCauses) {
+TEST_F(GemPurchase, WaitsForTheNextStartAfterALostConnection) {
     logIn();
     chooseTheSmallPack();
     server.dropNext(Routes::GOOGLEPAY);
     pay();
+    EXPECT_TRUE(shows("warningPay01"));
+    EXPECT_TRUE(isOpen<TreasurePanel>());
+    EXPECT_THAT(server.sent(Routes::LOGIN), IsEmpty());
+
+    // Neither the return home nor a restart sends it again in this run.
+    game().visitFriend();
     settle();
-    EXPECT_THAT(server.sent(Routes::GOOGLEPAY), SizeIs(2));
+    openPanel<TreasurePanel>();
+    screen().frames();
+    server.refuseNext(Routes::BUYCOINS);
+    tapNamed("littleFarmCoin");
+    settle();
+    EXPECT_THAT(server.sent(Routes::LOGIN), SizeIs(2));
+    expectSameBooks();
+    EXPECT_THAT(server.sent(Routes::GOOGLEPAY), SizeIs(1));
+    EXPECT_EQ(localPlayer().gem, 50);
+
+    logIn();
     EXPECT_EQ(localPlayer().gem, 250);
     expectSameBooks();
 }

@@ -32,6 +32,10 @@ void TestServer::answerNext(const std::string& route, Record fields) {
     script_[route].emplace_back(encodeAnswer(fields));
 }
 
+void TestServer::faultNext(const std::string& route) {
+    script_[route].emplace_back(encodeFault(Record{{"faultString", "the server is unwell"}}));
+}
+
 void TestServer::post(const std::string&, std::string body, Handler handler) {
     requests.push_back(decodeCall(body).value().argument);
     waiting_.push_back({requests.back()["commandName"].toText(), std::move(body), std::move(handler)});

@@ -29,6 +29,8 @@ public:
     void refuseNext(const std::string& route) { answerNext(route, {{"__code", 1}}); }
     /// The next request of this route finds no connection.
     void dropNext(const std::string& route) { script_[route].emplace_back(); }
+    /// The next request of this route is answered with a fault.
+    void faultNext(const std::string& route);
 
     /// Until `release`, requests are noted but not answered.
     void hold() { held_ = true; }

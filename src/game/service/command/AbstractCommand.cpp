@@ -5,12 +5,12 @@
 namespace tamblewick {
 
 AbstractCommand::AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure,
-                                 AnswerHandler onOutcome) {
+                                 Callback onNoVerdict) {
     const auto onReply = [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
-                          onOutcome = std::move(onOutcome)](const Value& reply) {
-        if (onOutcome)
-            onOutcome(reply);
-        if (Command::isSuccess(reply))
+                          onNoVerdict = std::move(onNoVerdict)](const Value& reply) {
+        if (onNoVerdict && !Command::hasVerdict(reply))
+            onNoVerdict();
+        else if (Command::isSuccess(reply))
             onSuccess(reply);
         else if (onFailure)
             onFailure();

@@ -15,9 +15,10 @@ class GamePlayer;
 class AbstractCommand {
 protected:
     /// The success step runs when `Command::isSuccess` accepts the answer; `onFailure` runs after the failure policy.
-    /// `onOutcome` runs before either, with the answer, the fault record or nothing.
+    /// A command whose failure leaves the player's copy true may take a failure without the server's verdict on
+    /// itself: then `onNoVerdict` runs for it alone, without the failure policy.
     AbstractCommand(Routes::Route route, Record params, AnswerHandler onSuccess, Callback onFailure = {},
-                    AnswerHandler onOutcome = {});
+                    Callback onNoVerdict = {});
     /// For a route whose answer says nothing but its code.
     AbstractCommand(Routes::Route route, Record params, Callback onSuccess);
 

@@ -44,6 +44,10 @@ bool Command::isSuccess(const Value& answer) {
     return false;
 }
 
+bool Command::hasVerdict(const Value& reply) {
+    return !reply["__code"].isNull();
+}
+
 void Command::fail() {
     try {
         openPanel<WarnnigTipPanel>(getString("systemTip02"));

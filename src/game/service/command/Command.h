@@ -20,6 +20,9 @@ public:
 
     /// Whether the answer's code is 0. If not, the failure policy has run by the time this returns.
     static bool isSuccess(const Value& answer);
+    /// Whether the server has judged the request, accepting or refusing it. A fault, a failed connection, a time-out
+    /// and an answer without a code are no verdict.
+    static bool hasVerdict(const Value& reply);
 
     /// The failure policy: a toast, and then a restart the first two times in a run, and the offer to quit from then
     /// on.

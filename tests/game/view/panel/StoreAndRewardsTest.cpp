@@ -106,7 +106,7 @@ TEST_F(GemStore, CreditsWhatAVerificationGrants) {
          8,
          3,
          {"×200", "×500", "×8", "×3", "×1"}},
-        {{{"gem", 270}, {"items", List{reward("gem", 50)}}}, 270, 1000, 0, 0, {"×250", "×50"}},
+        {{{"gem", 270}, {"items", List{reward("gem", 50), reward("coin", 5)}}}, 270, 1005, 0, 0, {"×250", "×5"}},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(toJson(given.answer));

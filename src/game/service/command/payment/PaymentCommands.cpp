@@ -8,9 +8,13 @@
 namespace tamblewick {
 namespace {
 
+/// Bonus gems are inside the answer's total already, so they are neither credited nor shown a second time.
+bool isInsideTheTotal(const OwnedItem& bonus) {
+    return bonus.itemid == "gem";
+}
+
 void creditBonus(const OwnedItem& bonus) {
-    // Bonus gems are inside the answer's total already.
-    if (!bonus.itemid.empty() && bonus.itemid != "gem")
+    if (!bonus.itemid.empty() && !isInsideTheTotal(bonus))
         localPlayer().credit(bonus);
 }
 
@@ -19,11 +23,21 @@ void creditPurchase(const Value& answer) {
     localPlayer().changeGem(gemsBought);
 
     creditBonus(OwnedItem::fromRecord(answer["item"]));
-    const auto bonuses = itemsFromRecords(answer["items"]);
+    auto bonuses = itemsFromRecords(answer["items"]);
+    std::erase_if(bonuses, isInsideTheTotal);
     for (const OwnedItem& bonus : bonuses)
         creditBonus(bonus);
     if (answer["items"].isTruthy())
         openPanel<PaymentRewardsPanel>(gemsBought, bonuses);
+}
+
+/// A failed verification credits nothing, with the server's verdict or without it.
+Callback failure(bool answered, Callback onerror, std::function<void(bool)> onOutcome) {
+    return [answered, onerror = std::move(onerror), onOutcome = std::move(onOutcome)] {
+        onOutcome(answered);
+        openPanel<WarnnigTipPanel>(getString("warningPay01"));
+        onerror();
+    };
 }
 
 } // namespace
@@ -39,16 +53,13 @@ VertifyGooglePayCommand::VertifyGooglePayCommand(Record param, Callback callBack
                                                  std::function<void(bool)> onOutcome)
     : AbstractCommand(
           Command::GOOGLEPAY, std::move(param),
-          [callBack = std::move(callBack)](const Value& answer) {
+          [callBack = std::move(callBack), onOutcome](const Value& answer) {
+              onOutcome(true);
               if (answer["gem"].toInt() == 0)
                   return;
               callBack();
               creditPurchase(answer);
           },
-          [onerror = std::move(onerror)] {
-              openPanel<WarnnigTipPanel>(getString("warningPay01"));
-              onerror();
-          },
-          [onOutcome = std::move(onOutcome)](const Value& reply) { onOutcome(!reply["__code"].isNull()); }) {}
+          failure(true, onerror, onOutcome), failure(false, onerror, onOutcome)) {}
 
 } // namespace tamblewick

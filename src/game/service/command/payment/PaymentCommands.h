@@ -10,7 +10,8 @@ struct BuyCoinCommand : AbstractCommand {
 };
 
 /// Has the server verify a receipt of the store, and credits what it grants. `callBack` runs before the crediting.
-/// `onOutcome` runs first of all, and learns whether the server has given its verdict, accepting or refusing.
+/// `onOutcome` runs before `callBack` or `onerror`, and learns whether the server has given its verdict, accepting or
+/// refusing. Nothing is booked before that verdict, so a failure without one restarts nothing.
 struct VertifyGooglePayCommand : AbstractCommand {
     VertifyGooglePayCommand(Record param, Callback callBack, Callback onerror,
                             std::function<void(bool answered)> onOutcome);
