@@ -12,6 +12,7 @@
 #include "game/gameconfig/LanguageController.h"
 #include "game/model/avatar/Map.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/scene/SceneCommands.h"
 #include "game/view/FarmScene.h"
 #include "game/view/TweenEffectLayer.h"
@@ -138,7 +139,7 @@ void GameEntity::sell() {
 }
 
 void GameEntity::searching() {
-    if (digging_.isBusy() || !isOnStage())
+    if (DealGuard::instance().isBusy() || !isOnStage())
         return;
     const auto [currency, price] = item->serchingCost();
     if (price > (currency == "gem" ? currentPlayer().gem : currentPlayer().coin)) {
@@ -146,12 +147,12 @@ void GameEntity::searching() {
         return;
     }
     // By its entry id, since a farm load may have replaced both the model and the view before the answer.
-    SearchingCommand{*item, digging_.until([dug = item] {
+    SearchingCommand{*item, DealGuard::instance().until(digging_.until([dug = item] {
                          localPlayer().removeEntityItem(*dug);
                          if (FarmScene* farm = homeFarm())
                              if (const auto view = farm->findDecoration(dug->data_id))
                                  view->dispose();
-                     })};
+                     }))};
 }
 
 void GameEntity::intoMoveMode() {

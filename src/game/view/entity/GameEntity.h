@@ -103,6 +103,7 @@ private:
     void setGlow(Filter glow);
 
     std::optional<Tile> moveTile_;
+    /// That this object is being dug up, so that it cannot be removed meanwhile. The digging is a deal besides.
     RequestGuard digging_;
 };
 

@@ -3,7 +3,9 @@
 #include "game/service/LocalFiles.h"
 #include "game/view/FarmFixture.h"
 #include "game/view/panel/reward/RewardPanel.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
+#include "game/view/render/tool/FarmToolsRender.h"
 
 namespace tamblewick {
 namespace {
@@ -29,6 +31,40 @@ TEST_F(Farm, DiggingIsPaidForAndRewardedAsTheServerSays) {
     EXPECT_EQ(localPlayer().gem, 27);
     EXPECT_EQ(ownerOf(2, 2), nullptr);
     EXPECT_TRUE(isOpen<RewardPanel>());
+}
+
+TEST_F(Farm, NothingIsDugUpWhileADealIsOut) {
+    const auto digUp = [this](int x, int y) {
+        screen().tap(at(x, y));
+        screen().advance(1000);
+        tap<FarmToolsRender>();
+    };
+    // The deal that is out: the digging up of another weed, or a purchase in the quick shop.
+    for (const bool digsFirst : {true, false}) {
+        SCOPED_TRACE(digsFirst);
+        logIn({{"user_deco", List{object(1001, WEED, 2, 2), object(1002, WEED, 8, 8)}}});
+        server.hold();
+        if (digsFirst) {
+            digUp(2, 2);
+        } else {
+            openPanel<BuyItemPanel>(FERTILISER);
+            screen().frames();
+            tapNamed("gemButton");
+            screen().tap(Point{5, 5});
+        }
+        digUp(8, 8);
+        server.release();
+        settle();
+        EXPECT_EQ(server.sent(Routes::SEARCHING), List(digsFirst ? 1 : 0, Record{{"data_id", 1001}}));
+        EXPECT_TRUE(ownerOf(8, 8));
+
+        if (isOpen<RewardPanel>())
+            tapText("confirm");
+        digUp(8, 8);
+        settle();
+        EXPECT_EQ(server.sent(Routes::SEARCHING).back(), Value(Record{{"data_id", 1002}}));
+        EXPECT_FALSE(ownerOf(8, 8));
+    }
 }
 
 TEST_F(Farm, AFindReachesTheHomeFarmWhateverWasLoadedMeanwhile) {

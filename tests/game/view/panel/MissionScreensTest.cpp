@@ -189,6 +189,21 @@ TEST_F(OrderTest, TheFormMergesItsRowsAndChargesWhenTheOrderIsAccepted) {
                             "Reward :", "Coin", "×160"));
 }
 
+TEST_F(OrderTest, AFormOpenedAgainBeforeTheAnswerPostsNoSecondOrder) {
+    showOrder();
+    server.hold();
+    for (int time = 0; time < 2; ++time) {
+        screen().tap(screen().findByText("Creat Order"));
+        choose(0, "Potato");
+        tapText("confirm");
+        tapNamed("closeButton");
+    }
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::CREAT_TASK), SizeIs(1));
+    EXPECT_EQ(localPlayer().coin, 950);
+}
+
 TEST_F(OrderTest, AFormWithoutACountedRowSendsNothing) {
     openPanel<AddOrderPanel>();
     screen().frames();

@@ -5,11 +5,14 @@
 #include "game/view/entity/AnimalEntity.h"
 #include "game/view/entity/RanchEntity.h"
 #include "game/view/entity/StandAnimalEntity.h"
+#include "game/view/panel/mission/MissionPanel.h"
+#include "game/view/panel/mission/TotalTaskPanel.h"
 #include "game/view/panel/shop/BuyItemPanel.h"
 #include "game/view/panel/shop/Offers.h"
 #include "game/view/panel/shop/PackagePanel.h"
 #include "game/view/panel/shop/SellItemPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
+#include "game/view/render/mission/MissionRender.h"
 #include "game/view/render/tool/EditToolsRender.h"
 #include "game/view/render/tool/FarmToolsRender.h"
 #include "support/PlayFixture.h"
@@ -208,6 +211,45 @@ TEST_F(ShopTest, NothingIsBoughtBetweenAFailedDealAndTheNextLogin) {
     tapNamed("gemButton");
     settle();
     EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
+}
+
+TEST_F(ShopTest, WhatIsNoDealNeedNotWaitForOne) {
+    struct Case {
+        const char* name;
+        std::function<void()> take;
+        std::function<bool()> wasTaken;
+    };
+    const Case cases[] = {
+        {"the next ranch, which is paid for when it is put down",
+         [this] {
+             open<BuyRanchPanel>(spec("80000"));
+             tapNamed("coinButton");
+         },
+         [this] { return farm().movingEntity() && !isOpen<BuyRanchPanel>(); }},
+        {"a mission renewed when it has run out",
+         [this] {
+             localPlayer().setUserMissions(
+                 List{Record{{"item_id", 1}, {"need", "10000:5"}, {"reward", "1:1"}, {"freshTime", now()}}});
+             open<TotalTaskPanel>();
+             tap<MissionRender>();
+             screen().frames();
+             tapText("refresh");
+         },
+         [this] { return server.sent(Routes::CREAT_MISSIONS).size() == 1 && !isOpen<MissionPanel>(); }},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        logIn({{"exp", expOfLevel(8)}});
+        open<BuyItemPanel>("20001");
+        server.hold();
+        tapNamed("gemButton");
+        screen().tap(Point{5, 5});
+        given.take();
+        server.release();
+        settle();
+        EXPECT_THAT(server.sent(Routes::BUYITEM), testing::SizeIs(1));
+        EXPECT_TRUE(given.wasTaken());
+    }
 }
 
 TEST_F(ShopTest, AtTheLargestSizeAToastStandsInForTheDialog) {

@@ -2,9 +2,11 @@
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
 #include "game/service/command/payment/PaymentCommands.h"
+#include "game/view/component/HudBars.h"
 #include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/panel/reward/LoginRewardPanel.h"
 #include "game/view/panel/reward/RewardPanel.h"
+#include "game/view/panel/shop/BuyItemPanel.h"
 #include "game/view/panel/store/PayActivitiesPanel.h"
 #include "game/view/panel/store/PaymentRewardsPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
@@ -79,6 +81,52 @@ TEST_F(GemStore, AppliesAnAnswerThatComesAfterTheBackdropClosedIt) {
     EXPECT_EQ(localPlayer().coin, 11000);
     EXPECT_EQ(localPlayer().gem, 10);
     EXPECT_TRUE(shows("buyTip01"));
+}
+
+TEST_F(GemStore, OneOpenedAgainBeforeADealIsAnsweredWaitsForItsNewTerms) {
+    const auto openStore = [this] {
+        screen().tap(screen().findByTexture("addIcon", screen().find<GemProgressBar>().get()));
+        screen().frames();
+    };
+    struct Case {
+        const char* deal;
+        std::function<void()> make;
+        std::size_t coinPacksSent;
+        int gemsLeft;
+    };
+    const Case cases[] = {
+        {"a coin pack",
+         [&] {
+             openStore();
+             tapNamed("littleFarmCoin");
+         },
+         1, 5},
+        {"six speed-ups in the quick shop",
+         [&] {
+             openPanel<BuyItemPanel>("20001");
+             screen().frames();
+             for (int more = 0; more < 5; ++more)
+                 tapText("+");
+             tapNamed("gemButton");
+         },
+         0, 9},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.deal);
+        logIn({{"gem", 15}});
+        server.answerNext(Routes::BUYCOINS, {{"change", Record{{"coin", 10000}, {"gem", -10}}}});
+        server.hold();
+        given.make();
+        screen().tap(Point{5, 5});
+        openStore();
+        tapNamed("littleFarmCoin");
+        server.release();
+        settle();
+        EXPECT_THAT(server.sent(Routes::BUYCOINS), SizeIs(given.coinPacksSent));
+        EXPECT_EQ(localPlayer().gem, given.gemsLeft);
+        const auto pack = screen().findByName<Button>("littleFarmCoin");
+        EXPECT_TRUE(pack && !pack->isEnabled()) << "the pack stands locked in the open store";
+    }
 }
 
 TEST_F(GemStore, ShowsDollarPricesAndSellsNoGemsOnTheDesktop) {

@@ -3,6 +3,7 @@
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/gameSpec/SpecController.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/task/TaskCommands.h"
 #include "game/view/component/Inputs.h"
 #include "game/view/render/mission/RequestViews.h"
@@ -56,7 +57,7 @@ AddOrderPanel::Draft AddOrderPanel::draft() const {
 }
 
 void AddOrderPanel::confirm() {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
     const Draft wanted = draft();
     if (wanted.goods.empty())
@@ -64,7 +65,7 @@ void AddOrderPanel::confirm() {
     const TaskData order{.npc = Configrations::NPC_NONE,
                          .requstStr = itemListText(wanted.goods),
                          .rewards = rewardsText({{"coin", wanted.price}})};
-    CreatTaskCommand{order, request_.until([price = wanted.price, leave = guard([this] { close(); })] {
+    CreatTaskCommand{order, DealGuard::instance().until([price = wanted.price, leave = guard([this] { close(); })] {
                          localPlayer().addCoin(-std::int64_t{price});
                          leave();
                      })};

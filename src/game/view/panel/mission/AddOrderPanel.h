@@ -3,7 +3,6 @@
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/Picker.h"
 #include "game/model/OwnedItem.h"
-#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 #include <array>
@@ -36,7 +35,6 @@ private:
     std::vector<const CropSpec*> crops_;
     std::array<Row, 3> rows_;
     Ui<Label> price_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick

@@ -62,16 +62,20 @@ WidgetPtr MissionPanel::build() {
 }
 
 void MissionPanel::act() {
-    if (DealGuard::instance().isBusy())
+    if (handingIn_.isBusy())
         return;
+    // Renewing and closing are not deals, and need not wait for one.
     if (mission_.timeLeft() == 0)
         return TaskController::instance().initTask(showNewBoard);
     if (!isComplete_ || !canStillHandIn(mission_))
         return close();
-    FinishMission{mission_, DealGuard::instance().until([mission = mission_, leave = guard([this] { close(); })] {
-                      handIn(mission);
-                      leave();
-                  })};
+    if (DealGuard::instance().isBusy())
+        return;
+    const auto handInAndLeave = [mission = mission_, leave = guard([this] { close(); })] {
+        handIn(mission);
+        leave();
+    };
+    FinishMission{mission_, DealGuard::instance().until(handingIn_.until(handInAndLeave))};
 }
 
 } // namespace tamblewick

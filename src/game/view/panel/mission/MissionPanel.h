@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/task/MissionData.h"
+#include "game/service/RequestGuard.h"
 #include "game/view/panel/Dialog.h"
 
 namespace tamblewick {
@@ -17,6 +18,8 @@ private:
     MissionData mission_;
     bool isComplete_;
     Ui<Button> action_;
+    /// This dialog's own hand-in, which stops the button's other uses too.
+    RequestGuard handingIn_;
 };
 
 } // namespace tamblewick

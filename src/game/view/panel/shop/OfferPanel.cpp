@@ -80,7 +80,7 @@ std::int64_t OfferPanel::amountIn(int method) const {
 }
 
 void OfferPanel::choose(int method) {
-    if (DealGuard::instance().isBusy())
+    if (isDeal() && DealGuard::instance().isBusy())
         return;
     if ((method == COINS ? localPlayer().coin : localPlayer().gem) >= amountIn(method))
         return buy(method);

@@ -31,6 +31,8 @@ protected:
     virtual std::optional<Offer> offer() = 0;
     /// The player chose a price and can pay it.
     virtual void buy(int method) = 0;
+    /// Whether buying sends a deal, and so waits for any other that is out.
+    virtual bool isDeal() const { return true; }
 
     /// The dialog's part of a success step: it takes the present price and closes. It may outlive the dialog. No
     /// offer can be taken until it has run.

@@ -66,6 +66,7 @@ public:
 private:
     std::optional<Offer> offer() override;
     void buy(int method) override;
+    bool isDeal() const override { return false; }
 
     const RanchSpec* ranch_;
 };

@@ -3,6 +3,7 @@
 #include "game/controller/DialogController.h"
 #include "game/controller/GameController.h"
 #include "game/gameconfig/Configrations.h"
+#include "game/service/DealGuard.h"
 #include "game/service/command/payment/PaymentCommands.h"
 #include "game/view/component/ItemViews.h"
 #include "game/view/component/Sunburst.h"
@@ -29,7 +30,9 @@ WidgetPtr gemPack(std::string_view name, std::string_view picture) {
 
 } // namespace
 
-TreasurePanel::TreasurePanel() : Dialog({.title = getString("treasureshop"), .closesOnBackdrop = true}) {}
+TreasurePanel::TreasurePanel() : Dialog({.title = getString("treasureshop"), .closesOnBackdrop = true}) {
+    DealGuard::instance().redrawAfterDeals(*this, [this] { rebuild(); });
+}
 
 WidgetPtr TreasurePanel::build() {
     const auto coins =
@@ -46,9 +49,9 @@ WidgetPtr TreasurePanel::coinPack(std::string_view name, std::string_view pictur
 }
 
 void TreasurePanel::buyCoins(std::string_view name) {
-    if (request_.isBusy())
+    if (DealGuard::instance().isBusy())
         return;
-    BuyCoinCommand{name, request_.until([leave = guard([this] { close(); })] {
+    BuyCoinCommand{name, DealGuard::instance().until([leave = guard([this] { close(); })] {
                        openPanel<WarnnigTipPanel>(getString("buyTip01"));
                        leave();
                    })};
