@@ -20,6 +20,7 @@
 #include "game/view/ui/HudButtons.h"
 #include "game/view/ui/ToolStateButton.h"
 #include "support/PlayFixture.h"
+#include "whole/RoutesInUse.h"
 
 namespace tamblewick {
 namespace {
@@ -126,11 +127,13 @@ struct Touch {
     Routes::Route route;
     void (*send)(Failures&);
     void (*arrange)(Account&, double now) = nullptr;
+    /// How often in a run the touches can send it.
+    int times = 3;
 };
 
 /// Every route that a touch sends, but for those whose failure is no restart (the ping and the store's verification)
 /// and those that the game sends on its own as well (the lookup of players, a weed, the caretaker, the first dog), at
-/// which a refusal cannot be aimed. Profile creation and the share reward come once in a run.
+/// which a refusal cannot be aimed. Profile creation and the share reward are offered once in a run.
 const Touch TOUCHES[] = {
     {Routes::UPDATEFAME,
      [](Failures& play) {
@@ -252,6 +255,19 @@ const Touch TOUCHES[] = {
      }},
     {Routes::GETLOGINREWARDS, [](Failures& play) { play.choose("get"); },
      [](Account& player, double) { player.nextLoginReward = 0; }},
+    {Routes::GETFACEREWARD,
+     [](Failures& play) {
+         play.choose("get");
+         play.choose("getFaceReward");
+         play.press("sheetConfirm");
+     },
+     [](Account& player, double) { player.nextLoginReward = 0; }, 1},
+    {Routes::CREATPERSON,
+     [](Failures& play) {
+         play.write("Tess");
+         play.choose("confirm");
+     },
+     [](Account& player, double) { player.isNew = true; }, 1},
     {Routes::GETACHIEVE,
      [](Failures& play) {
          play.openMenuAt("achieve");
@@ -301,6 +317,7 @@ const Touch TOUCHES[] = {
          play.arrive();
          play.press<InviteButton>();
      }},
+    {Routes::FINISH_MYORDER, [](Failures& play) { play.press<CommunicationButton>(); }},
     {Routes::LEAVEMESSAGE,
      [](Failures& play) {
          play.visit("Radir");
@@ -350,7 +367,7 @@ class EveryRoute : public Failures, public testing::WithParamInterface<Touch> {
 /// on, the offer to quit stays.
 TEST_P(EveryRoute, IsRefusedWithOneRestartAndThenTheOfferToQuit) {
     const Touch& touch = GetParam();
-    for (int failure = 1; failure <= 3; ++failure) {
+    for (int failure = 1; failure <= touch.times; ++failure) {
         SCOPED_TRACE(testing::Message() << "failure " << failure);
         const std::size_t logins = server.sent(Routes::LOGIN).size();
         const std::size_t sent = server.sent(touch.route).size();
@@ -371,6 +388,14 @@ TEST_P(EveryRoute, IsRefusedWithOneRestartAndThenTheOfferToQuit) {
         }
         ASSERT_FALSE(HasFailure());
     }
+}
+
+TEST(EveryRouteTest, LeavesOutOnlyTheRoutesNamedAboveTheTable) {
+    std::set<std::string> routes = routesInUse();
+    for (const Touch& touch : TOUCHES)
+        routes.erase(touch.route);
+    EXPECT_THAT(routes, testing::UnorderedElementsAre(Routes::UPDATEACTIONS, Routes::GOOGLEPAY, Routes::GETUSERINFO,
+                                                      Routes::CREATWEED, Routes::PETLOOKAFTER));
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, EveryRoute, testing::ValuesIn(TOUCHES), [](const auto& info) {

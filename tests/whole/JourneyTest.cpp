@@ -1,4 +1,3 @@
-#include "engine/core/Files.h"
 #include "engine/remoting/CurlHttpClient.h"
 #include "engine/remoting/Packet.h"
 #include "engine/ui/TextInput.h"
@@ -24,9 +23,9 @@
 #include "game/view/ui/ToolStateButton.h"
 #include "gateway/server/GatewayServer.h"
 #include "support/PlayFixture.h"
+#include "whole/RoutesInUse.h"
 
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace tamblewick {
@@ -66,18 +65,6 @@ private:
     int posted_ = 0;
     int answered_ = 0;
 };
-
-/// Read from the table's own source, so that a new route cannot be left out of the journey.
-std::set<std::string> routesInUse() {
-    std::set<std::string> routes;
-    std::istringstream table(readFile(ROUTES_HEADER).value());
-    for (std::string line; std::getline(table, line);)
-        if (line.find("constexpr Route ") != std::string::npos && !line.ends_with("// never sent"))
-            routes.insert(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
-    // No screen hosts the order form.
-    EXPECT_EQ(routes.erase(Routes::CREAT_TASK), 1u);
-    return routes;
-}
 
 /// One day of a new player on the phone, by touch alone.
 class Journey : public PlayFixture {

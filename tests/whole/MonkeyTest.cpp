@@ -146,14 +146,16 @@ private:
             << "client against gateway";
     }
 
-    /// Once the connection is sound again, what outlives a restart must work again. A client that has offered to quit
-    /// owes nothing more.
+    /// Once the connection is sound again, what outlives a restart must work again, even after the offer to quit.
     void expectRecovery() {
         note("recover");
         connection_->mood = Mood::Prompt;
         screen().skip(40'000);
         settle();
-        if (game().localPlayer && !hasGivenUp_ && !shows("systemTip01")) {
+        if (game().localPlayer) {
+            // The offer to quit can be put aside with the back key, and then the game goes on.
+            if (hasGivenUp_ || shows("systemTip01"))
+                screen().back();
             expectSent(Routes::VISITFRIEND, [&] { game().visitFriend("7"); });
             // A wrong "gameuid" is refused with every request until the client is started anew.
             if (localPlayer().gameuid == stored().gameuid)
