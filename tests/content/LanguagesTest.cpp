@@ -49,7 +49,7 @@ TEST_F(Languages, AllHaveATextForTheSameKeysAndForEveryItem) {
 
 TEST_F(Languages, EachFontHasTheGlyphsOfItsTextsInBothCases) {
     for (const Language& language : languages) {
-        std::set<char32_t> glyphs{U'\n'};
+        std::set<char32_t> glyphs{U'\n', U'\u00AD'}; // a soft hyphen has no glyph of its own
         const pugi::xml_document font = readXmlAsset("font/" + language.font + ".xml");
         for (const pugi::xml_node glyph : font.child("font").children("glyph"))
             glyphs.insert(glyph.attribute("code").as_uint());

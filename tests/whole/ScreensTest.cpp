@@ -383,7 +383,7 @@ std::vector<Screens::Screen> Screens::table() {
         {"ask-leave", [this] { screen().back(); }},
         {"ask-unfriend", question("warnintTip04", true)},
         {"no-connection", question("systemTip01", false)},
-        {"toast-reconnecting", toast("systemTip02")},
+        {"toast-request-failed", toast("systemTip02")},
         {"toast-no-purchases", toast("warningPay")},
         {"toast-dig-instead", toast("warnintTip02")},
         {"level-up", steps(reachLevel(7), dialog<LevelUpPanel>())},

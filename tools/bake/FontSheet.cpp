@@ -76,8 +76,9 @@ std::set<char32_t> charactersOf(const Face& face, const std::vector<std::filesys
     for (const char* locale : {"en", "tr"}) // Only Turkish has capitals of its own.
         all += icu::UnicodeString(plain).toUpper(icu::Locale(locale));
     std::set<char32_t> characters;
+    // A soft hyphen is never drawn: where it breaks a line, the text shows a plain hyphen.
     for (int i = 0; i < all.length(); i = all.moveIndex32(i, 1))
-        if (!u_iscntrl(all.char32At(i)))
+        if (!u_iscntrl(all.char32At(i)) && all.char32At(i) != 0xAD)
             characters.insert(all.char32At(i));
     return characters;
 }

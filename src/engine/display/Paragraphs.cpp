@@ -13,6 +13,8 @@ namespace tamblewick {
 namespace {
 
 constexpr std::size_t MOST_CHARACTERS = 4000;
+/// Marks where a long word may be broken. It takes no room, and shows as a hyphen only at the end of a line.
+constexpr char32_t SOFT_HYPHEN = 0xAD;
 
 /// The characters with every line end as a line feed, and without the other control characters.
 std::u32string printable(std::string_view text) {
@@ -37,9 +39,14 @@ Paragraphs::Paragraphs(std::string_view text, const TextFormat& format)
       font_(FontBook::instance().find(format.font)) {
     if (abridged_)
         text_.resize(MOST_CHARACTERS);
-    if (font_ && !std::ranges::all_of(text_, [&](char32_t c) { return c == '\n' || font_->glyphs.contains(c); }))
+    const auto drawable = [&](char32_t c) { return c == '\n' || c == SOFT_HYPHEN || font_->glyphs.contains(c); };
+    if (font_ && !std::ranges::all_of(text_, drawable))
         font_.reset();
+    length_ = text_.size();
     advances_ = measure(text_);
+    for (std::size_t index = 0; index < length_; ++index)
+        if (text_[index] == SOFT_HYPHEN)
+            advances_[index] = 0;
 }
 
 std::vector<double> Paragraphs::measure(std::u32string_view text) const {
@@ -67,12 +74,12 @@ Paragraphs::Line Paragraphs::lineOf(std::size_t begin, std::size_t end) const {
 }
 
 void Paragraphs::findBreaks() {
-    const std::u16string units = toUtf16(toUtf8(text_));
+    const std::u16string units = toUtf16(toUtf8(std::u32string_view(text_).substr(0, length_)));
     UErrorCode error = U_ZERO_ERROR;
     const icu::LocalUBreakIteratorPointer breaks(
         ubrk_open(UBRK_LINE, "", units.data(), static_cast<int>(units.size()), &error));
     int unit = 0;
-    for (const char32_t character : text_) {
+    for (const char32_t character : std::u32string_view(text_).substr(0, length_)) {
         mayBegin_.push_back(U_SUCCESS(error) && ubrk_isBoundary(breaks.getAlias(), unit));
         unit += character > 0xFFFF ? 2 : 1;
     }
@@ -80,16 +87,17 @@ void Paragraphs::findBreaks() {
 
 Paragraphs::Lines Paragraphs::breakAt(double maxWidth) {
     Lines result;
-    for (std::size_t begin = 0, next = 0; begin <= text_.size(); begin = next) {
+    for (std::size_t begin = 0, next = 0; begin <= length_; begin = next) {
         // Spaces may hang over the edge, and a line holds at least one character.
         std::size_t end = begin;
         double width = 0;
-        for (; end < text_.size() && text_[end] != '\n'; ++end) {
+        bool hyphen = false;
+        for (; end < length_ && text_[end] != '\n'; ++end) {
             width += advances_[end];
             if (width > maxWidth && end > begin && text_[end] != ' ' && advances_[end] > 0)
                 break;
         }
-        if (end == text_.size() || text_[end] == '\n') {
+        if (end == length_ || text_[end] == '\n') {
             next = end + 1;
         } else {
             if (mayBegin_.empty())
@@ -102,13 +110,24 @@ Paragraphs::Lines Paragraphs::breakAt(double maxWidth) {
                 result.brokeWord = true;
             }
             end = next;
+            hyphen = text_[end - 1] == SOFT_HYPHEN;
         }
         while (width > maxWidth && end > begin && text_[end - 1] == ' ')
             --end;
-        result.lines.push_back(lineOf(begin, end));
+        result.lines.push_back(hyphen ? hyphenate(lineOf(begin, end - 1)) : lineOf(begin, end));
         result.width = std::max(result.width, result.lines.back().width);
     }
     return result;
+}
+
+Paragraphs::Line Paragraphs::hyphenate(Line line) {
+    // Like a shortened line, a copy behind the text.
+    const std::size_t begin = text_.size();
+    std::vector<double> advances(advances_.data() + line.begin, advances_.data() + line.end);
+    advances.push_back(measure(U"-").front());
+    text_ += std::u32string(characters(line)) + U'-';
+    advances_.insert(advances_.end(), advances.begin(), advances.end());
+    return lineOf(begin, text_.size());
 }
 
 Paragraphs::Line Paragraphs::ellipsize(Line line, double maxWidth) {

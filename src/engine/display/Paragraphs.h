@@ -36,9 +36,13 @@ public:
 private:
     std::vector<double> measure(std::u32string_view text) const;
     Line lineOf(std::size_t begin, std::size_t end) const;
+    /// The line with a hyphen after it.
+    Line hyphenate(Line line);
     void findBreaks();
 
     std::u32string text_;
+    /// Of the text itself; the lines made up for showing lie behind it.
+    std::size_t length_ = 0;
     bool abridged_ = false;
     bool bold_;
     std::shared_ptr<const BitmapFont> font_;

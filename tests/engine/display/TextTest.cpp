@@ -9,7 +9,7 @@ namespace {
 /// A face in which every character is half as wide as the size, so that at size 20 it takes 10 by 24.
 void addFace() {
     const auto font = std::make_shared<BitmapFont>(BitmapFont{std::make_shared<Page>(Page{64, 64}), 64, 76});
-    for (const char32_t character : std::u32string(U"abV .确认。"))
+    for (const char32_t character : std::u32string(U"abV .确认。-"))
         font->glyphs[character] = {.cell = {0, 0, 32, 64}, .advance = 32};
     font->kerning[BitmapFont::pairKey('V', 'a')] = -16;
     FontBook::instance().add("even", font);
@@ -31,7 +31,9 @@ TEST(Text, BreaksLinesWhereTheScriptAllows) {
                  {"aaa   bbbb", 40, 2},
                  {"a\r\n\nb\x07", 10, 3},
                  {"确认确认确认确", 50, 2},
-                 {"确认确认确。", 40, 2}};
+                 {"确认确认确。", 40, 2},
+                 {"a\u00ADb", 20, 1},
+                 {"aaaa\u00ADbbb", 50, 2}};
     for (const auto& [text, width, lines] : cases) {
         const Size size = TextField::measure(text, EVEN, 50);
         EXPECT_NEAR(size.width, width, 1e-6) << text;

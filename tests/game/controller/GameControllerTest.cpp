@@ -54,7 +54,7 @@ TEST_F(StartUp, AsksNoQuestionBeforeItsTextsHaveLoaded) {
 TEST_F(StartUp, TakesTheSavedLanguageBeforeTheDevices) {
     const struct {
         const char *saved, *device, *confirm, *face;
-    } cases[] = {{nullptr, "de", "bestätigen", "myFonts_0"},
+    } cases[] = {{nullptr, "de", "Bestätigen", "myFonts_0"},
                  {nullptr, "fr", "Confirm", "myFonts_0"},
                  {"zh-CN", "de", "确认", "CN_FONT_0"},
                  {"de\n", "de", "Confirm", "myFonts_0"}};

@@ -1,7 +1,7 @@
 #include "game/view/ui/HudControl.h"
 
 #include "engine/core/Text.h"
-#include "engine/device/Runtime.h"
+#include "game/gameconfig/Configrations.h"
 #include "game/view/component/Basics.h"
 
 namespace tamblewick {
@@ -20,7 +20,7 @@ double controlSide() {
 }
 
 std::string upperCaseString(std::string_view key) {
-    return toUpperCase(getString(key), Runtime::instance().services().deviceLanguage);
+    return toUpperCase(getString(key), Configrations::instance().Language);
 }
 
 Ui<> iconOnSkin(std::string_view skin, double side, const WidgetPtr& icon, double share) {

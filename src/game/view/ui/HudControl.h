@@ -19,7 +19,7 @@ protected:
 /// The side of most HUD controls, in design pixels: a tenth of the view's height.
 double controlSide();
 
-/// The text of a language key, in upper case by the rules of the device's language.
+/// The text of a language key, in upper case by the rules of the language the game shows, whatever the device's.
 std::string upperCaseString(std::string_view key);
 
 /// An icon that takes this share of a square skin.

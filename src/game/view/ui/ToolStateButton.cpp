@@ -15,7 +15,7 @@ void ToolStateButton::show(const std::string& type, const Texture& texture) {
     const double tipHeight = 0.4 * side;
     setContent(iconOnSkin(Skins::ITEM_FRAME, side, make<Picture>(texture), 0.9));
     append(framed(Skins::TIP, label(upperCaseString("click"), 0.3 * side))
-               .padding(4, 0)
+               .padding(1, 0)
                .size(side, tipHeight)
                .floating(Align::Centre, Align::End)
                .offset(0, tipHeight)

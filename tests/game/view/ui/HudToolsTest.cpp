@@ -1,9 +1,11 @@
+#include "engine/core/Files.h"
 #include "game/gameconfig/SystemDate.h"
 #include "game/model/entity/CropItem.h"
 #include "game/view/entity/CropEntity.h"
 #include "game/view/panel/WarnnigTipPanel.h"
 #include "game/view/render/tool/EditToolsRender.h"
 #include "game/view/render/tool/FarmToolsRender.h"
+#include "game/view/ui/EditToolsUI.h"
 #include "game/view/ui/FarmToolUI.h"
 #include "game/view/ui/FriendsList.h"
 #include "game/view/ui/HudButtons.h"
@@ -56,6 +58,22 @@ TEST_F(HudTest, TheBadgeCountsWhatItsToolUsesUp) {
     EXPECT_FALSE(isOpen<ToolStateButton>());
     EXPECT_TRUE(isOpen<SeedList>());
     EXPECT_THAT(sounds(), ElementsAre("button"));
+}
+
+TEST_F(HudTest, CapitalsFollowTheLanguageOfTheGameNotOfThePhone) {
+    const struct {
+        const char *phone, *game, *extend, *tip;
+    } cases[] = {{"en", "tr", "GENİŞLET", "DOKUN"}, {"tr", "de", "ERWEITERN", "TIPPEN"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.game);
+        language = row.phone;
+        writeFile(home / "farm/__language.txt", row.game);
+        logIn();
+        tap<EditToolsRender>();
+        EXPECT_TRUE(screen().findByText(row.extend, screen().find<EditToolsUI>().get()));
+        screen().tap(screen().findByTexture("moveIcon", screen().find<EditToolsUI>().get()));
+        EXPECT_THAT(screen().texts(screen().find<ToolStateButton>().get()), ElementsAre(row.tip));
+    }
 }
 
 TEST_F(HudTest, TheSeedListHoldsOwnedTreesThenReachedCropsThenTheNextLockedOne) {

@@ -59,7 +59,7 @@ WidgetPtr FormulaRender::makeFace() {
         itemBox(each(parseItemList(formula.product), productRow)),
         checkButton(canFinish),
     });
-    return face.gap(4).padding(14, 12);
+    return face.gap(4).padding(10, 12);
 }
 
 WidgetPtr FormulaRender::checkButton(int canFinish) {
