@@ -19,8 +19,8 @@
 #include "game/view/ui/FriendsList.h"
 #include "game/view/ui/HudButtons.h"
 #include "game/view/ui/ToolStateButton.h"
-#include "support/PlayFixture.h"
 #include "whole/RoutesInUse.h"
+#include "whole/Touching.h"
 
 namespace tamblewick {
 namespace {
@@ -30,7 +30,7 @@ constexpr const char* WEED = "51000";
 constexpr const char* RICE = "10017";
 
 /// A player of level 12 with plenty of everything, on the phone so that every route has its screen.
-class Failures : public PlayFixture {
+class Failures : public Touching {
 public:
     void prepare(void (*change)(Account&, double now)) {
         onPhone = true;
@@ -51,44 +51,6 @@ public:
         logIn();
     }
 
-    using GameFixture::arrive;
-    using GameFixture::farm;
-    using GameFixture::screen;
-    using GameFixture::tapInRow;
-    using GameFixture::tapText;
-    using GameFixture::useToolbar;
-    using GameFixture::write;
-
-    // The touches.
-    void wait() {
-        settle();
-        screen().skip(1100);
-    }
-    void choose(std::string_view key) {
-        tapText(key);
-        wait();
-    }
-    void press(std::string_view name) {
-        tapNamed(name);
-        wait();
-    }
-    template <class Control>
-    void press() {
-        tap<Control>();
-        wait();
-    }
-    /// Brings the middle of an object into view and taps it.
-    void touch(const EntityItem& item) {
-        const double x = item.positionx + item.bound_x() / 2.0, y = item.positiony + item.bound_y() / 2.0;
-        farm().foucesOn(Map::intance().iosToScene(x, y));
-        screen().tap(farm().localToGlobal(Map::intance().iosToScene(x, y)));
-        wait();
-    }
-    void openMenuAt(std::string_view page) {
-        press<MenuButton>();
-        tapTab(page);
-        wait();
-    }
     void visit(std::string_view name) {
         press<FriendButton>();
         screen().tap(rowWith<FriendListRender>(name));
@@ -96,10 +58,6 @@ public:
     }
     /// Pays for an offer with gems where it takes them, since coins may need a higher level.
     void pay() { press(screen().findByName("gemButton") ? "gemButton" : "coinButton"); }
-    void pickSeed(std::string_view id) {
-        screen().tap(screen().findWhere<ToolItemRender>([&](auto& tile) { return tile.data()->item_id == id; }));
-        wait();
-    }
     void openFactory() {
         screen().tap(screen().find<HouseEntity>()->surface->globalBounds().centre() + Point{0, 20});
         wait();
@@ -110,15 +68,6 @@ public:
             if (ripe ? field->canHarvest() && !field->isTree() : !field->hasCrop())
                 return field;
         throw std::runtime_error("no such field");
-    }
-    static const EntityItem& object(std::string_view id) {
-        return **std::ranges::find(localPlayer().decorationItems, id, &EntityItem::item_id);
-    }
-    static Point roomFor(int side) {
-        for (const auto& tile : Map::intance().tiles())
-            if (Map::intance().hasRoom(tile->x, tile->y, side, side))
-                return at(tile->x, tile->y);
-        throw std::runtime_error("the farm is full");
     }
 };
 

@@ -22,8 +22,8 @@
 #include "game/view/ui/HudButtons.h"
 #include "game/view/ui/ToolStateButton.h"
 #include "gateway/server/GatewayServer.h"
-#include "support/PlayFixture.h"
 #include "whole/RoutesInUse.h"
+#include "whole/Touching.h"
 
 #include <set>
 #include <thread>
@@ -67,7 +67,7 @@ private:
 };
 
 /// One day of a new player on the phone, by touch alone.
-class Journey : public PlayFixture {
+class Journey : public Touching {
 public:
     // The chapters.
     void learnToFarm();
@@ -101,43 +101,13 @@ protected:
     PatientConnection http;
 
 private:
-    /// Lets the answers arrive, and whatever slides come to rest.
-    void wait() {
-        settle();
-        screen().skip(1100);
-    }
     void rest(int minutes) {
         flush();
         screen().skip(minutes * Milliseconds{60'000});
     }
-    void choose(std::string_view key) {
-        tapText(key);
-        wait();
-    }
-    void press(std::string_view name) {
-        tapNamed(name);
-        wait();
-    }
-    template <class Control>
-    void press() {
-        tap<Control>();
-        wait();
-    }
-    void touch(const EntityItem& item) {
-        screen().tap(at(item.positionx + item.bound_x() / 2, item.positiony + item.bound_y() / 2));
-        wait();
-    }
     void closeDialogs() {
         if (DialogController::instance().hasPanel())
             screen().back();
-    }
-    void openMenuAt(std::string_view page) {
-        press<MenuButton>();
-        tapTab(page);
-    }
-    void pickSeed(std::string_view id) {
-        screen().tap(screen().findWhere<ToolItemRender>([&](auto& tile) { return tile.data()->item_id == id; }));
-        wait();
     }
     /// Gives the chosen tool to every field. A new level may interrupt that.
     void workTheFields() {
@@ -176,16 +146,6 @@ private:
         auto found = localPlayer().cropItems;
         std::erase_if(found, [](const auto& field) { return field->hasCrop() && field->item_id != POTATO; });
         return found;
-    }
-    static const EntityItem& object(std::string_view id) {
-        return **std::ranges::find(localPlayer().decorationItems, id, &EntityItem::item_id);
-    }
-    /// The top tile of a free square.
-    static Point roomFor(int side) {
-        for (const auto& tile : Map::intance().tiles())
-            if (Map::intance().hasRoom(tile->x, tile->y, side, side))
-                return at(tile->x, tile->y);
-        throw std::runtime_error("the farm is full");
     }
     static int owned(std::string_view id) { return localPlayer().getOwnedItem(id).count; }
 
