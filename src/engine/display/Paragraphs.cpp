@@ -102,9 +102,14 @@ Paragraphs::Lines Paragraphs::breakAt(double maxWidth) {
         } else {
             if (mayBegin_.empty())
                 findBreaks();
-            next = end;
-            while (next > begin && !mayBegin_[next])
-                --next;
+            // A break at a soft hyphen shows a hyphen, which must fit as well: else an earlier break is taken. Where
+            // none fits, the text will have to shrink.
+            const std::size_t latest = lastBreak(begin, end);
+            next = latest;
+            while (next > begin && !fitsHyphenated(begin, next, maxWidth))
+                next = lastBreak(begin, next - 1);
+            if (next == begin)
+                next = latest;
             if (next == begin) {
                 next = end;
                 result.brokeWord = true;
@@ -120,11 +125,25 @@ Paragraphs::Lines Paragraphs::breakAt(double maxWidth) {
     return result;
 }
 
+std::size_t Paragraphs::lastBreak(std::size_t begin, std::size_t index) const {
+    while (index > begin && !mayBegin_[index])
+        --index;
+    return index;
+}
+
+bool Paragraphs::fitsHyphenated(std::size_t begin, std::size_t next, double maxWidth) const {
+    return text_[next - 1] != SOFT_HYPHEN || lineOf(begin, next - 1).width + hyphenWidth() <= maxWidth;
+}
+
+double Paragraphs::hyphenWidth() const {
+    return measure(U"-").front();
+}
+
 Paragraphs::Line Paragraphs::hyphenate(Line line) {
     // Like a shortened line, a copy behind the text.
     const std::size_t begin = text_.size();
     std::vector<double> advances(advances_.data() + line.begin, advances_.data() + line.end);
-    advances.push_back(measure(U"-").front());
+    advances.push_back(hyphenWidth());
     text_ += std::u32string(characters(line)) + U'-';
     advances_.insert(advances_.end(), advances.begin(), advances.end());
     return lineOf(begin, text_.size());

@@ -36,6 +36,11 @@ public:
 private:
     std::vector<double> measure(std::u32string_view text) const;
     Line lineOf(std::size_t begin, std::size_t end) const;
+    /// The last character from `begin` on, and at most at `index`, at which a line may begin; `begin` for none.
+    std::size_t lastBreak(std::size_t begin, std::size_t index) const;
+    /// Whether the line from `begin` to a break at `next` fits, with the hyphen that a soft hyphen there shows.
+    bool fitsHyphenated(std::size_t begin, std::size_t next, double maxWidth) const;
+    double hyphenWidth() const;
     /// The line with a hyphen after it.
     Line hyphenate(Line line);
     void findBreaks();

@@ -58,6 +58,12 @@ TEST(Text, ShrinksBeforeItBreaksAWordAndIsCutBelowTheFloor) {
         EXPECT_EQ(field->fit().cut, cut);
         EXPECT_TRUE(field->localBounds().inflated(0.01).contains(field->textBounds()));
     }
+
+    // The hyphen shown at a soft hyphen must fit too, or the line breaks at the one before.
+    const auto hyphenated = std::make_shared<TextField>(Size{45, 72}, "aa\u00ADaa\u00ADbb", EVEN);
+    EXPECT_EQ(hyphenated->fit().shrink, 1);
+    EXPECT_FALSE(hyphenated->fit().cut);
+    EXPECT_EQ(hyphenated->textBounds().width, 40);
 }
 
 TEST(Text, AutoSizeAndAlignmentFollowTheText) {
