@@ -6,8 +6,11 @@
 #include "game/view/panel/store/PaymentRewardsPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
 #include "support/PlayFixture.h"
+#include "support/TemporaryFolder.h"
 
 #include <filesystem>
+
+#include <sqlite3.h>
 
 namespace tamblewick {
 namespace {
@@ -220,7 +223,8 @@ TEST_F(PlatformBridge, KeepsAReceiptThatGotNoVerdictForTheNextStartAndRestartsNo
         screen().frames();
         failures[order].second();
         settle();
-        EXPECT_TRUE(shows("warningPay01"));
+        EXPECT_TRUE(shows("payKept"));
+        EXPECT_FALSE(shows("warningPay01"));
         report(order);
         settle();
         EXPECT_THAT(server.sent(Routes::GOOGLEPAY), SizeIs(order + 1)) << "it is sent once a run";
@@ -260,7 +264,7 @@ TEST_F(PlatformBridge, RewardsOnlyAShareThatWentThrough) {
 
 class GemPurchase : public PlayFixture {
 protected:
-    GemPurchase() {
+    explicit GemPurchase(const std::string& database = ":memory:") : PlayFixture(database) {
         screenSize = {1280, 720};
         arrange([](Account& player) { player.gem = 50; });
     }
@@ -317,19 +321,54 @@ TEST_F(GemPurchase, IsCancelledByTheBackKeyWhichTheGameDoesNotSee) {
     EXPECT_FALSE(isOpen<TreasurePanel>());
 }
 
-TEST_F(GemPurchase, IsCreditedExactlyOnceAfterTheGatewayWasDown) {
+/// A gateway database in a file of its own, which another process can lock.
+struct DatabaseFile {
+    TemporaryFolder folder;
+    const std::string path = folder / "gateway.db";
+};
+
+class GemPurchaseOnDisk : private DatabaseFile, public GemPurchase {
+protected:
+    GemPurchaseOnDisk() : GemPurchase(path) {}
+    ~GemPurchaseOnDisk() override { unlockTheDatabase(); }
+
+    void lockTheDatabase() {
+        ASSERT_EQ(sqlite3_open(path.c_str(), &locker_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(locker_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The gateway then meets a fault of its own, which is no verdict.
+        mayBeRefused = true;
+    }
+    void unlockTheDatabase() {
+        sqlite3_close(std::exchange(locker_, nullptr));
+        mayBeRefused = false;
+    }
+
+private:
+    sqlite3* locker_ = nullptr;
+};
+
+TEST_F(GemPurchaseOnDisk, IsCreditedExactlyOnceAfterTheGatewayWasDown) {
     int gems = 50;
-    // First the receipt is lost on its way, then the answer is.
-    for (bool* link : {&reachesGateway, &reachesClient}) {
+    const struct {
+        const char* name;
+        std::function<void(bool down)> set;
+    } outages[] = {
+        {"the receipt is lost on its way", [this](bool down) { reachesGateway = !down; }},
+        {"the answer is lost", [this](bool down) { reachesClient = !down; }},
+        {"the database is locked", [this](bool down) { down ? lockTheDatabase() : unlockTheDatabase(); }},
+    };
+    for (const auto& [name, set] : outages) {
+        SCOPED_TRACE(name);
         logIn();
         chooseTheSmallPack();
-        *link = false;
+        set(true);
         pay();
-        EXPECT_TRUE(shows("warningPay01"));
+        EXPECT_TRUE(shows("payKept"));
+        EXPECT_FALSE(shows("warningPay01"));
         EXPECT_FALSE(isOpen<ConfirmPanel>());
         EXPECT_EQ(localPlayer().gem, gems);
 
-        *link = true;
+        set(false);
         logIn();
         gems += 200;
         EXPECT_EQ(localPlayer().gem, gems);
@@ -347,7 +386,7 @@ TEST_F(GemPurchase, WaitsForTheNextStartAfterALostConnection) {
     chooseTheSmallPack();
     server.dropNext(Routes::GOOGLEPAY);
     pay();
-    EXPECT_TRUE(shows("warningPay01"));
+    EXPECT_TRUE(shows("payKept"));
     EXPECT_TRUE(isOpen<TreasurePanel>());
     EXPECT_THAT(server.sent(Routes::LOGIN), IsEmpty());
 

@@ -7,7 +7,8 @@
 
 namespace tamblewick {
 
-PlayFixture::PlayFixture() : specs(loadGameData()), gateway(clock, dice, specs, SIGNING_KEY, ":memory:") {}
+PlayFixture::PlayFixture(const std::string& database)
+    : specs(loadGameData()), gateway(clock, dice, specs, SIGNING_KEY, database) {}
 
 PlayFixture::~PlayFixture() {
     quit();

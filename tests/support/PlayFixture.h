@@ -10,7 +10,8 @@ namespace tamblewick {
 /// refuses fails the test. To play a second account, set `userId` and `logIn` again.
 class PlayFixture : public GameFixture {
 protected:
-    PlayFixture();
+    /// The gateway keeps its farms in memory, or in the database at that path.
+    explicit PlayFixture(const std::string& database = ":memory:");
     ~PlayFixture() override;
 
     /// Changes the account of `userId` on the gateway. It starts as the starter farm of a player who has made a

@@ -385,6 +385,7 @@ std::vector<Screens::Screen> Screens::table() {
         {"no-connection", question("systemTip01", false)},
         {"toast-request-failed", toast("systemTip02")},
         {"toast-no-purchases", toast("warningPay")},
+        {"toast-purchase-kept", toast("payKept")},
         {"toast-dig-instead", toast("warnintTip02")},
         {"level-up", steps(reachLevel(7), dialog<LevelUpPanel>())},
         {"level-up-bare", steps(reachLevel(40), dialog<LevelUpPanel>())},

@@ -10,8 +10,8 @@
 namespace tamblewick {
 namespace {
 
-/// The "__code" of an answer. `Broken` is the gateway's own fault, such as a database that cannot be written.
-enum Code { Done, Refused, Broken };
+/// The "__code" of an answer.
+enum Code { Done, Refused };
 
 RouteTable allRoutes() {
     RouteTable routes;
@@ -49,7 +49,8 @@ std::string Gateway::answer(std::string_view requestBody) {
     } catch (const Refusal& refusal) {
         answer = {{"__code", Refused}, {"__message", refusal.what()}};
     } catch (const std::exception& error) {
-        answer = {{"__code", Broken}, {"__message", error.what()}};
+        // A fault of the gateway's own, such as a locked database, is no verdict: the request may be sent again.
+        return encodeFault(Record{{"faultCode", "Server.Error"}, {"faultString", error.what()}}, call.responseUri);
     }
     answer.set("__end_time", now);
     return encodeAnswer(answer, call.responseUri);

@@ -19,7 +19,8 @@ public:
             std::string databasePath);
 
     /// Carries out one request in one transaction. A refused one changes nothing, and its answer has a "__code" other
-    /// than 0 and the reason as "__message".
+    /// than 0 and the reason as "__message". One that meets a fault of the gateway's own changes nothing either, and
+    /// is answered as a remoting fault, which has no "__code".
     std::string answer(std::string_view requestBody);
 
     /// The account of that user id, made as by a first login when there is none.

@@ -31,11 +31,12 @@ void creditPurchase(const Value& answer) {
         openPanel<PaymentRewardsPanel>(gemsBought, bonuses);
 }
 
-/// A failed verification credits nothing, with the server's verdict or without it.
+/// A failed verification credits nothing. Without the server's verdict the purchase is kept for the next start, and
+/// so has not failed.
 Callback failure(bool answered, Callback onerror, std::function<void(bool)> onOutcome) {
     return [answered, onerror = std::move(onerror), onOutcome = std::move(onOutcome)] {
         onOutcome(answered);
-        openPanel<WarnnigTipPanel>(getString("warningPay01"));
+        openPanel<WarnnigTipPanel>(getString(answered ? "warningPay01" : "payKept"));
         onerror();
     };
 }
