@@ -1,3 +1,4 @@
+#include "engine/remoting/Packet.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/model/avatar/Map.h"
 #include "game/model/entity/CropItem.h"
@@ -53,8 +54,20 @@ public:
 
     void visit(std::string_view name) {
         press<FriendButton>();
+        tapTile(name);
+    }
+    /// A tile of the friends strip that is on show.
+    void tapTile(std::string_view name) {
         screen().tap(rowWith<FriendListRender>(name));
         arrive();
+    }
+    void tapFindTile() {
+        screen().tap(screen().findByTexture("socialIcon", screen().find<FriendsList>().get()));
+        wait();
+    }
+    void buyCoins() {
+        screen().tap(screen().findByTexture("addIcon", screen().find<GemProgressBar>().get()));
+        press(Configrations::LITTLECOIN);
     }
     /// Pays for an offer with gems where it takes them, since coins may need a higher level.
     void pay() { press(screen().findByName("gemButton") ? "gemButton" : "coinButton"); }
@@ -78,6 +91,9 @@ struct Touch {
     void (*arrange)(Account&, double now) = nullptr;
     /// How often in a run the touches can send it.
     int times = 3;
+    /// Where a control outlives the offer to quit: the touches that send the route once more after the back key has
+    /// put the offer aside.
+    void (*again)(Failures&) = nullptr;
 };
 
 /// Every route that a touch sends, but for those whose failure is no restart (the ping and the store's verification)
@@ -98,7 +114,8 @@ const Touch TOUCHES[] = {
          play.press<FarmToolsRender>();
      }},
     {Routes::UserSkill, [](Failures& play) { play.press<SkillButton>(); }},
-    {Routes::VISITFRIEND, [](Failures& play) { play.visit("Radir"); }},
+    {Routes::VISITFRIEND, [](Failures& play) { play.visit("Radir"); }, nullptr, 3,
+     [](Failures& play) { play.tapTile("Radir"); }},
     {Routes::LOGIN,
      [](Failures& play) {
          play.visit("Radir");
@@ -163,11 +180,8 @@ const Touch TOUCHES[] = {
          play.screen().tap(play.roomFor(2));
          play.pay();
      }},
-    {Routes::BUYCOINS,
-     [](Failures& play) {
-         play.screen().tap(play.screen().findByTexture("addIcon", play.screen().find<GemProgressBar>().get()));
-         play.press(Configrations::LITTLECOIN);
-     }},
+    // The server booked nothing, so a refused deal frees the way to the next.
+    {Routes::BUYCOINS, [](Failures& play) { play.buyCoins(); }, nullptr, 3, [](Failures& play) { play.buyCoins(); }},
     {Routes::ADD_FORMULA,
      [](Failures& play) {
          play.openFactory();
@@ -240,9 +254,9 @@ const Touch TOUCHES[] = {
      [](Failures& play) {
          play.press<FriendButton>();
          play.choose("stranger");
-         play.screen().tap(play.screen().findByTexture("socialIcon", play.screen().find<FriendsList>().get()));
-         play.wait();
-     }},
+         play.tapFindTile();
+     },
+     nullptr, 3, [](Failures& play) { play.tapFindTile(); }},
     {Routes::ACCEPTFRIEND,
      [](Failures& play) {
          play.press<CommunicationButton>();
@@ -337,7 +351,59 @@ TEST_P(EveryRoute, IsRefusedWithOneRestartAndThenTheOfferToQuit) {
         }
         ASSERT_FALSE(HasFailure());
     }
+    if (touch.again) {
+        const std::size_t sent = server.sent(touch.route).size();
+        screen().back();
+        touch.again(*this);
+        settle();
+        EXPECT_GT(server.sent(touch.route).size(), sent) << "nothing sends " << touch.route << " any more";
+    }
 }
+
+/// Coin packs that the server books while their answers are lost on the way back, or that it refuses.
+class DealsInDoubt : public Failures, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        prepare([](Account& player, double) { player.gem = 35; });
+    }
+    std::optional<std::string> respond(const std::string& body) override {
+        auto response = Failures::respond(body);
+        const bool isDeal = decodeCall(body).value().argument["commandName"] == Routes::BUYCOINS;
+        return isDeal && answersAreLost() ? std::nullopt : response;
+    }
+    static bool answersAreLost() { return GetParam(); }
+};
+
+/// After a lost answer only a login brings books that can be trusted, and after the offer to quit none comes but a
+/// return home. A refused deal was not booked.
+TEST_P(DealsInDoubt, WaitForTheNextLoginUnlessTheServerRefusedThem) {
+    for (int failure = 1; failure <= 3; ++failure) {
+        if (!answersAreLost())
+            server.refuseNext(Routes::BUYCOINS);
+        buyCoins();
+        settle();
+    }
+    ASSERT_TRUE(shows("systemTip01"));
+    const int booked = answersAreLost() ? 5 : 35;
+    EXPECT_EQ(stored().gem, booked);
+
+    screen().back();
+    buyCoins();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYCOINS), testing::SizeIs(answersAreLost() ? 3 : 4));
+    if (answersAreLost()) {
+        EXPECT_EQ(localPlayer().gem, 15) << "the last login was before the third purchase";
+        game().visitFriend();
+        settle();
+        EXPECT_EQ(localPlayer().gem, booked);
+    } else {
+        EXPECT_EQ(localPlayer().gem, 25);
+    }
+    EXPECT_EQ(stored().gem, localPlayer().gem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, DealsInDoubt, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Lost" : "Refused"; });
 
 TEST(EveryRouteTest, LeavesOutOnlyTheRoutesNamedAboveTheTable) {
     std::set<std::string> routes = routesInUse();

@@ -30,6 +30,7 @@ public:
     void setText(std::string_view text);
     /// A frozen input takes neither the keyboard nor any typing.
     void setFrozen(bool frozen);
+    bool isFrozen() const { return frozen_; }
 
 protected:
     Size measureContent(Size room) override;

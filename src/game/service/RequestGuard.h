@@ -13,13 +13,24 @@ namespace tamblewick {
 ///         BuyItemCommand{id, count, method, request_.until([=] { /* the success step */ })};
 class RequestGuard {
 public:
-    /// A dialog stays busy after a failure, since the restart closes it. A control that outlives restarts must not.
-    /// Once the game has offered to quit, no restart comes, and so no failed request keeps a control busy.
-    enum class AfterFailure { StayBusy, Release };
+    /// What a failed request leaves behind.
+    /// - `StayBusy`: a dialog stays busy, since the restart closes it. Once the game has offered to quit, no restart
+    ///   comes, and the failure keeps it busy no longer.
+    /// - `Release`: a control that outlives restarts is free at once.
+    /// - `UntilReset`: a deal whose answer was lost may have been booked, so only `reset`, at the login that brings new
+    ///   books, frees it. A refusal booked nothing, and frees it as it frees `StayBusy`.
+    enum class AfterFailure { StayBusy, Release, UntilReset };
 
-    explicit RequestGuard(AfterFailure afterFailure = AfterFailure::StayBusy) : afterFailure_(afterFailure) {}
+    RequestGuard() = default;
+    explicit RequestGuard(AfterFailure afterFailure) : afterFailure_(afterFailure) {}
 
-    bool isBusy() const { return state_ && state_->busy && !(state_->failed && Command::hasGivenUp()); }
+    bool isBusy() const {
+        if (!state_ || !state_->busy)
+            return false;
+        if (!state_->failed || !Command::hasGivenUp())
+            return true;
+        return afterFailure_ == AfterFailure::UntilReset && !state_->refused;
+    }
 
     /// Busy from now until the callback that this gives is called. That callback does not need the guard to live.
     template <class Handler>
@@ -28,7 +39,8 @@ public:
         // A failed request drops its callback without calling it, and this with it.
         const std::shared_ptr<State> ticket(state_.get(), [state = state_, afterFailure = afterFailure_](State*) {
             state->failed = state->busy;
-            state->busy &= afterFailure == AfterFailure::StayBusy;
+            state->refused = state->busy && Command::isDroppingARefusal();
+            state->busy &= afterFailure != AfterFailure::Release;
         });
         return [ticket, onSuccess = std::move(onSuccess)](auto&&... arguments) {
             ticket->busy = false;
@@ -43,9 +55,10 @@ private:
     struct State {
         bool busy = true;
         bool failed = false;
+        bool refused = false;
     };
 
-    AfterFailure afterFailure_;
+    AfterFailure afterFailure_ = AfterFailure::StayBusy;
     std::shared_ptr<State> state_;
 };
 

@@ -48,6 +48,13 @@ bool Command::hasVerdict(const Value& reply) {
     return !reply["__code"].isNull();
 }
 
+void Command::dropFailedStep(AnswerHandler& step, const Value& reply) {
+    bool& isDroppingARefusal = instance().isDroppingARefusal_;
+    isDroppingARefusal = hasVerdict(reply);
+    step = nullptr;
+    isDroppingARefusal = false;
+}
+
 void Command::fail() {
     try {
         openPanel<WarnnigTipPanel>(getString("systemTip02"));

@@ -30,9 +30,15 @@ public:
     /// Whether the game has offered to quit, so that no failure brings a restart any more.
     static bool hasGivenUp() { return instance().hasGivenUp_; }
 
+    /// Drops the success step of a request that has failed. Meanwhile a guard on that step can ask whether the server
+    /// refused the request, and so booked nothing, or whether the answer was lost.
+    static void dropFailedStep(AnswerHandler& step, const Value& reply);
+    static bool isDroppingARefusal() { return instance().isDroppingARefusal_; }
+
 private:
     int restarts_ = 0;
     bool hasGivenUp_ = false;
+    bool isDroppingARefusal_ = false;
 };
 
 } // namespace tamblewick

@@ -124,10 +124,13 @@ void PetEntity::tendAnimal(double animalId) {
     if (!isLookAfterDue())
         return lookAfterAnimal();
     const auto goOn = guard([this] { curAction_ = Action::NONE; });
-    PetLookAfterCommand{item->item_id, animalId, [petId = item->item_id, animalId, goOn](bool sped) {
-                            recordLookAfter(petId, animalId, sped);
-                            goOn();
-                        }};
+    const auto record = [petId = item->item_id, animalId, goOn](bool sped) {
+        recordLookAfter(petId, animalId, sped);
+        goOn();
+    };
+    // A failure counts as a look-after that sped nothing up. Once the game has offered to quit no farm load comes to
+    // start the caretaker anew, and so it tours the farm until the next is due.
+    PetLookAfterCommand{item->item_id, animalId, record, [record] { record(false); }};
 }
 
 void PetEntity::tourBuildings() {

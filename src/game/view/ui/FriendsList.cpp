@@ -45,19 +45,27 @@ std::vector<FriendListEntry> FriendsList::entries() const {
 
 void FriendsList::fill() {
     list_->setItems(entries());
+    if (const int host = selectShownFarm(); host != ListView::NONE)
+        list_->scrollToIndex(host);
+}
+
+int FriendsList::selectShownFarm() {
     const auto& items = list_->items();
-    if (const auto host = std::ranges::find(items, FriendListEntry(currentPlayer().gameuid)); host != items.end()) {
-        const int index = static_cast<int>(host - items.begin());
-        list_->setSelectedIndex(index);
-        list_->scrollToIndex(index);
-    }
+    const auto host = std::ranges::find(items, FriendListEntry(currentPlayer().gameuid));
+    list_->setSelectedIndex(host == items.end() ? ListView::NONE : static_cast<int>(host - items.begin()));
+    return list_->selectedIndex();
 }
 
 void FriendsList::choose(FriendListEntry entry) {
-    if (entry == FIND_TILE)
-        GetStrangersCommand{guard([this] { fill(); })};
-    else if (*entry != currentPlayer().gameuid)
+    if (entry == FIND_TILE) {
+        if (!finding_.isBusy())
+            GetStrangersCommand{finding_.until(guard([this] { fill(); }))};
+    } else if (*entry != currentPlayer().gameuid) {
         GameController::instance().visitFriend(*entry);
+    }
+    // A tap on the tile that is already chosen is no tap. So that a failed visit or search can be tried again when no
+    // restart comes to refill the strip, the choice goes back to the farm shown; the next farm load moves it on.
+    selectShownFarm();
 }
 
 } // namespace tamblewick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/TabBar.h"
+#include "game/service/RequestGuard.h"
 #include "game/view/render/social/FriendListRender.h"
 
 namespace tamblewick {
@@ -17,10 +18,14 @@ private:
     void build(double width);
     std::vector<FriendListEntry> entries() const;
     void fill();
+    /// Selects the tile of the farm shown, if the tab has one; gives its index, or `ListView::NONE`.
+    int selectShownFarm();
     void choose(FriendListEntry entry);
 
     Ui<TabBar> tabs_;
     Ui<DataList<FriendListEntry>> list_;
+    /// The strip outlives restarts, so a failed search frees it at once.
+    RequestGuard finding_{RequestGuard::AfterFailure::Release};
 };
 
 } // namespace tamblewick

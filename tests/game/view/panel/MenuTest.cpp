@@ -203,6 +203,23 @@ TEST_F(Menu, TheOtherFigureCostsTwoGems) {
     EXPECT_EQ(localPlayer().sex, 1);
 }
 
+TEST_F(Menu, ARefusedRenameFreesTheNameOnceTheGameHasOfferedToQuit) {
+    openMenuWithGems(10);
+    // The first two failures restart the game, which closes the menu.
+    for (int failure = 1; failure <= 3; ++failure) {
+        if (failure > 1) {
+            screen().skip(2000);
+            tap<MenuButton>();
+        }
+        enterName("Ann");
+        server.refuseNext(Routes::CHANGENAME);
+        confirm();
+    }
+    ASSERT_TRUE(shows("systemTip01"));
+    EXPECT_FALSE(screen().find<TextInput>()->isFrozen());
+    EXPECT_EQ(localPlayer().name, "Tess");
+}
+
 TEST_F(Menu, LeavingOrConfirmingWhatThePlayerHasIsFree) {
     openMenuWithGems(0);
     enterName("Tess");

@@ -194,6 +194,25 @@ TEST_F(PetsTest, TheCaretakerTendsAnAnimalAndThenToursUntilItsIntervalIsOver) {
     expectSameBooks();
 }
 
+TEST_F(PetsTest, TheCaretakerGoesOnAfterAFailedLookAfterOnceTheGameHasOfferedToQuit) {
+    keep({PetItem::CARETAKER});
+    const auto lookAfters = [&] { return server.sent(Routes::PETLOOKAFTER).size(); };
+    // The first two failures restart the game, and each new caretaker sets out at once.
+    for (std::size_t failure = 1; failure <= 3; ++failure) {
+        server.refuseNext(Routes::PETLOOKAFTER);
+        waitUntil([&] { return lookAfters() == failure; });
+        settle();
+    }
+    ASSERT_TRUE(shows("systemTip01"));
+
+    // No farm load follows, so it counts as a look-after that sped nothing up.
+    nextStop(*pet(PetItem::CARETAKER), 5000);
+    screen().skip(2100'000);
+    cow().feed();
+    arrange([&](Account& farmer) { farmer.animals.back().feedTime = cow().feedTime; });
+    waitUntil([&] { return lookAfters() == 4; });
+}
+
 TEST_F(PetsTest, ALookAfterAnsweredAfterAFarmLoadStillCounts) {
     keep({PetItem::CARETAKER});
     server.hold();

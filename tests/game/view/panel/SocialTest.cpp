@@ -240,6 +240,23 @@ TEST_F(SocialTest, TheComposeRowKeepsItsTextAndItsSendingWhileItScrollsAwayAndBa
     EXPECT_EQ(typed(), "") << "lost when the list is built anew";
 }
 
+TEST_F(SocialTest, AFailedPostLeavesItsTextFreeOnceTheGameHasOfferedToQuit) {
+    logIn();
+    // The first two failures restart the game, which closes the board.
+    for (int failure = 1; failure <= 3; ++failure) {
+        press<CommunicationButton>();
+        write("Hello");
+        server.refuseNext(Routes::LEAVEMESSAGE);
+        tapText("send");
+        settle();
+        screen().skip(2000);
+    }
+    ASSERT_TRUE(shows("systemTip01"));
+    const auto input = screen().find<TextInput>();
+    EXPECT_FALSE(input->isFrozen()) << "no new row comes";
+    EXPECT_EQ(input->text(), "Hello");
+}
+
 TEST_F(SocialTest, ANoticeSendsEachRequestOnceHoweverOftenItsRowIsRebuilt) {
     logIn({{"user_message", List{entry(1, "21", 1, 100000), entry(2, "21", 1, 200000), entry(3, "22", 3, 300000),
                                  entry(4, "2", 2, 400000)}}});

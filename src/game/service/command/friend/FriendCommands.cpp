@@ -49,8 +49,8 @@ UserVisitFriendCommand::UserVisitFriendCommand(const std::string& friend_gameuid
                           callBack();
                       }) {}
 
-UpdateMessagesCommand::UpdateMessagesCommand(List addMesArr, List delMesArr, Callback callBack)
+UpdateMessagesCommand::UpdateMessagesCommand(List addMesArr, List delMesArr, Callback callBack, Callback onFailure)
     : AbstractCommand(Command::LEAVEMESSAGE, {{"addMes", std::move(addMesArr)}, {"delMes", std::move(delMesArr)}},
-                      std::move(callBack)) {}
+                      std::move(callBack), std::move(onFailure)) {}
 
 } // namespace tamblewick

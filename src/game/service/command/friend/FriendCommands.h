@@ -38,7 +38,7 @@ struct UserVisitFriendCommand : AbstractCommand {
 
 /// Adds entries to a message board and deletes others.
 struct UpdateMessagesCommand : AbstractCommand {
-    UpdateMessagesCommand(List addMesArr, List delMesArr, Callback callBack);
+    UpdateMessagesCommand(List addMesArr, List delMesArr, Callback callBack, Callback onFailure = {});
 };
 
 } // namespace tamblewick

@@ -7,9 +7,11 @@ CreatPetCommand::CreatPetCommand(const std::string& item_id, AnswerHandler callB
                       [callBack = std::move(callBack)](const Value& answer) { callBack(answer["pet"]); }) {}
 
 PetLookAfterCommand::PetLookAfterCommand(const std::string& item_id, double animal_id,
-                                         std::function<void(bool)> callBack)
-    : AbstractCommand(Command::PETLOOKAFTER, {{"item_id", item_id}, {"animal_id", animal_id}},
-                      [callBack = std::move(callBack)](const Value& answer) { callBack(answer["type"].isTruthy()); }) {}
+                                         std::function<void(bool)> callBack, Callback onFailure)
+    : AbstractCommand(
+          Command::PETLOOKAFTER, {{"item_id", item_id}, {"animal_id", animal_id}},
+          [callBack = std::move(callBack)](const Value& answer) { callBack(answer["type"].isTruthy()); },
+          std::move(onFailure)) {}
 
 UpgradePetSkill::UpgradePetSkill(const std::string& item_id, const std::string& skill_id,
                                  std::function<void(const std::string&)> callBack)

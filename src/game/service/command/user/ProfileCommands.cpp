@@ -2,13 +2,14 @@
 
 namespace tamblewick {
 
-CreatPerson::CreatPerson(const std::string& name, int sex, Callback callBack)
-    : AbstractCommand(Command::CREATPERSON, {{"name", name}, {"sex", sex}}, std::move(callBack)) {}
+CreatPerson::CreatPerson(const std::string& name, int sex, Callback callBack, Callback onFailure)
+    : AbstractCommand(Command::CREATPERSON, {{"name", name}, {"sex", sex}}, std::move(callBack), std::move(onFailure)) {
+}
 
-ChangeNameCommand::ChangeNameCommand(const std::string& name, Callback callBack)
-    : AbstractCommand(Command::CHANGENAME, {{"newname", name}}, std::move(callBack)) {}
+ChangeNameCommand::ChangeNameCommand(const std::string& name, Callback callBack, Callback onFailure)
+    : AbstractCommand(Command::CHANGENAME, {{"newname", name}}, std::move(callBack), std::move(onFailure)) {}
 
-ChangeSexCommand::ChangeSexCommand(int sex, Callback callBack)
-    : AbstractCommand(Command::CHANGESEX, {{"newsex", sex}}, std::move(callBack)) {}
+ChangeSexCommand::ChangeSexCommand(int sex, Callback callBack, Callback onFailure)
+    : AbstractCommand(Command::CHANGESEX, {{"newsex", sex}}, std::move(callBack), std::move(onFailure)) {}
 
 } // namespace tamblewick

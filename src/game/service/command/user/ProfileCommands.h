@@ -5,16 +5,17 @@
 namespace tamblewick {
 
 /// Stores a new player's name and figure.
+// `onFailure` runs after the failure policy.
 struct CreatPerson : AbstractCommand {
-    CreatPerson(const std::string& name, int sex, Callback callBack);
+    CreatPerson(const std::string& name, int sex, Callback callBack, Callback onFailure = {});
 };
 
 struct ChangeNameCommand : AbstractCommand {
-    ChangeNameCommand(const std::string& name, Callback callBack);
+    ChangeNameCommand(const std::string& name, Callback callBack, Callback onFailure = {});
 };
 
 struct ChangeSexCommand : AbstractCommand {
-    ChangeSexCommand(int sex, Callback callBack);
+    ChangeSexCommand(int sex, Callback callBack, Callback onFailure = {});
 };
 
 } // namespace tamblewick

@@ -28,13 +28,18 @@ bool CharacterChoosePanel::isChanged() const {
     return selectType() != currentPlayer().sex;
 }
 
-void CharacterChoosePanel::send(Callback done) {
-    figures_->setTouchable(false);
+void CharacterChoosePanel::setFrozen(bool frozen) {
+    figures_->setTouchable(!frozen);
+}
+
+void CharacterChoosePanel::send(Callback done, Callback onFailure) {
     const int sex = selectType();
-    ChangeSexCommand{sex, [sex, done = std::move(done)] {
+    ChangeSexCommand{sex,
+                     [sex, done = std::move(done)] {
                          localPlayer().sex = sex;
                          done();
-                     }};
+                     },
+                     std::move(onFailure)};
 }
 
 } // namespace tamblewick

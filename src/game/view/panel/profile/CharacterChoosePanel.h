@@ -19,7 +19,8 @@ public:
 private:
     WidgetPtr buildEditor() override;
     bool isChanged() const override;
-    void send(Callback done) override;
+    void setFrozen(bool frozen) override;
+    void send(Callback done, Callback onFailure) override;
 
     std::shared_ptr<FigureChooser> figures_;
 };

@@ -38,16 +38,22 @@ void CreatPersonPanel::confirm() {
         openPanel<WarnnigTipPanel>(getString("warnintTip03"));
         return;
     }
-    name_->setFrozen(true);
-    figures_->setTouchable(false);
+    setFrozen(true);
     const int sex = selectType();
+    // Once the game has offered to quit, a failure frees the form, and no restart closes it.
     CreatPerson{name, sex, request_.until([name, sex, leave = guard([this] { close(); })] {
                     localPlayer().sex = sex;
                     localPlayer().name = name;
                     UiController::instance().configNameText();
                     leave();
                     TutorialController::instance().beginTutorial();
-                })};
+                }),
+                guard([this] { setFrozen(request_.isBusy()); })};
+}
+
+void CreatPersonPanel::setFrozen(bool frozen) {
+    name_->setFrozen(frozen);
+    figures_->setTouchable(!frozen);
 }
 
 } // namespace tamblewick

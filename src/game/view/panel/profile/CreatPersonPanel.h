@@ -19,6 +19,7 @@ public:
 private:
     WidgetPtr build() override;
     void confirm();
+    void setFrozen(bool frozen);
 
     std::shared_ptr<TextInput> name_;
     std::shared_ptr<FigureChooser> figures_;

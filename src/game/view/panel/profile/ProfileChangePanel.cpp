@@ -27,10 +27,13 @@ void ProfileChangePanel::confirm() {
         openPanel<TreasurePanel>();
         return;
     }
+    setFrozen(true);
+    // Once the game has offered to quit, a refusal frees the deal, and no restart closes the dialog.
     send(DealGuard::instance().until([gems = gems_, dialog = sharedAs<Dialog>()] {
         localPlayer().changeGem(-gems);
         dialog->close();
-    }));
+    }),
+         guard([this] { setFrozen(DealGuard::instance().isBusy()); }));
 }
 
 } // namespace tamblewick

@@ -13,8 +13,10 @@ protected:
     virtual WidgetPtr buildEditor() = 0;
     /// Whether the editor holds something else than the player has.
     virtual bool isChanged() const = 0;
-    /// Freezes the editor and sends what it holds. The success step changes the player and then calls `done`.
-    virtual void send(Callback done) = 0;
+    /// A frozen editor takes no change.
+    virtual void setFrozen(bool frozen) = 0;
+    /// Sends what the editor holds. The success step changes the player and then calls `done`.
+    virtual void send(Callback done, Callback onFailure) = 0;
 
 private:
     WidgetPtr build() override;

@@ -25,14 +25,19 @@ bool TextInputPanel::isChanged() const {
     return input_->text() != currentPlayer().name;
 }
 
-void TextInputPanel::send(Callback done) {
-    input_->setFrozen(true);
+void TextInputPanel::setFrozen(bool frozen) {
+    input_->setFrozen(frozen);
+}
+
+void TextInputPanel::send(Callback done, Callback onFailure) {
     const std::string name = input_->text();
-    ChangeNameCommand{name, [name, done = std::move(done)] {
+    ChangeNameCommand{name,
+                      [name, done = std::move(done)] {
                           localPlayer().name = name;
                           UiController::instance().configNameText();
                           done();
-                      }};
+                      },
+                      std::move(onFailure)};
 }
 
 } // namespace tamblewick

@@ -15,18 +15,22 @@ namespace {
 
 constexpr std::size_t LONGEST_MESSAGE = 100;
 
-void post(std::string text) {
+void post(std::string text, RequestGuard& sending, Callback onFailure) {
     const MessageData entry{.gameuid = currentPlayer().gameuid,
                             .f_gameuid = localPlayer().gameuid,
                             .data_id = currentPlayer().takeMessageId(),
                             .message = std::move(text),
                             .type = Configrations::MESSTYPE_MES};
-    UpdateMessagesCommand{{Value(entry.toRecord())}, {}, [posted = entry]() mutable {
+    UpdateMessagesCommand{{Value(entry.toRecord())},
+                          {},
+                          sending.until([entry] {
+                              MessageData posted = entry;
                               posted.updatetime = SystemDate::systemTimeS();
                               // A visit that was asked for earlier has put another board on show by now.
                               if (currentPlayer().gameuid == posted.gameuid)
                                   currentPlayer().addMessage(posted);
-                          }};
+                          }),
+                          std::move(onFailure)};
 }
 
 /// The success step of every request that takes an entry off the board.
@@ -55,14 +59,17 @@ WidgetPtr composeRow(const std::shared_ptr<MessageRender::Draft>& draft) {
     const auto input =
         textInput({.maxLength = LONGEST_MESSAGE}, [draft](const std::string& text) { draft->text = text; });
     input->setText(draft->text);
-    input->setFrozen(draft->isSending);
+    input->setFrozen(draft->sending.isBusy());
     const auto send = button(getString("send"), [draft, input] {
         if (draft->text.empty())
             return;
-        // The answer brings a new, empty row.
-        draft->isSending = true;
+        // The answer brings a new, empty row. After the offer to quit a failure brings none, and the text may be sent
+        // again.
+        post(draft->text, draft->sending, [draft, shown = std::weak_ptr<TextInput>(input)] {
+            if (const auto input = shown.lock())
+                input->setFrozen(draft->sending.isBusy());
+        });
         input->setFrozen(true);
-        post(draft->text);
     });
     const auto form = column({label(getString("leaveMessage"), TextSize::SMALL).alignX(Align::Start).offset(6, 0),
                               row({input.grow(), send}).gap(14).alignX(Align::Fill)});

@@ -13,7 +13,7 @@ public:
     /// list scrolls; the list's next set of entries starts a new one.
     struct Draft {
         std::string text;
-        bool isSending = false;
+        RequestGuard sending;
     };
 
     explicit MessageRender(std::shared_ptr<Draft> draft) : draft_(std::move(draft)) {}
