@@ -113,7 +113,9 @@ using FailurePolicy = GameFixture;
 
 TEST_F(FailurePolicy, RestartsTwiceAndThenOffersOnlyToQuit) {
     logIn();
+    // A fault, such as the gateway's own, counts as a refusal does.
     server.refuseNext(Routes::REMOVEFRIEND);
+    server.faultNext(Routes::REMOVEFRIEND);
     server.dropNext(Routes::REMOVEFRIEND);
     server.answerNext(Routes::REMOVEFRIEND, {{"__code", nullptr}});
     const auto failOnce = [this] {
@@ -129,6 +131,7 @@ TEST_F(FailurePolicy, RestartsTwiceAndThenOffersOnlyToQuit) {
         EXPECT_FALSE(isOpen<ConfirmPanel>());
     }
     failOnce();
+    failOnce();
     EXPECT_EQ(server.sent(Routes::LOGIN).size(), 2U);
     EXPECT_TRUE(shows("systemTip01"));
     EXPECT_FALSE(shows("cancel"));
@@ -138,9 +141,9 @@ TEST_F(FailurePolicy, RestartsTwiceAndThenOffersOnlyToQuit) {
 
 TEST_F(FailurePolicy, AfterTheOfferToQuitIsPutAsideTheGameStillTravelsAndDeals) {
     logIn();
-    // The strip is opened anew each time, since a tap on the tile of a failed visit, still selected, does nothing.
+    // A restart hides the strip, and the offer to quit leaves it on show.
     const auto visitRadir = [this] {
-        for (int toggle = rowWith<FriendListRender>("Radir") ? 2 : 1; toggle > 0; --toggle) {
+        if (!rowWith<FriendListRender>("Radir")) {
             tap<FriendButton>();
             screen().advance(600);
         }
