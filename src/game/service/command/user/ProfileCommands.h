@@ -4,8 +4,9 @@
 
 namespace tamblewick {
 
+// In each of these, `onFailure` runs after the failure policy.
+
 /// Stores a new player's name and figure.
-// `onFailure` runs after the failure policy.
 struct CreatPerson : AbstractCommand {
     CreatPerson(const std::string& name, int sex, Callback callBack, Callback onFailure = {});
 };
