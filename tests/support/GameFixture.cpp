@@ -76,6 +76,14 @@ void GameFixture::quit() {
     stage_.reset();
 }
 
+void GameFixture::refuseLogins(int count) {
+    for (int refusal = 0; refusal < count; ++refusal)
+        server.refuseNext(Routes::LOGIN);
+    game().start();
+    settle();
+    arrive();
+}
+
 void GameFixture::settle() {
     int frame = 0;
     do

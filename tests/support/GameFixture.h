@@ -50,6 +50,9 @@ protected:
     void logIn(const Record& fields = {});
     void quit();
 
+    /// Restarts the game and refuses so many logins in a row, each of which is a failure: from the third of the run on,
+    /// the game offers only to quit.
+    void refuseLogins(int count);
     /// Runs frames until no request is waiting or out.
     void settle();
     /// Lets the batch of farm actions leave and be answered.

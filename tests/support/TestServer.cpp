@@ -42,9 +42,19 @@ void TestServer::post(const std::string&, std::string body, Handler handler) {
 }
 
 void TestServer::pump() {
-    if (!held_ && !waiting_.empty())
-        for (const Call& call : std::exchange(waiting_, {}))
+    // An empty deque costs an allocation, and a quiet frame is to make none.
+    if (held_ || waiting_.empty())
+        return;
+    for (Call& call : std::exchange(waiting_, {})) {
+        if (call.route == holdFrom_) {
+            held_ = true;
+            holdFrom_.clear();
+        }
+        if (held_)
+            waiting_.push_back(std::move(call));
+        else
             call.handler(respond(call));
+    }
 }
 
 std::optional<std::string> TestServer::respond(const Call& call) {

@@ -34,6 +34,8 @@ public:
 
     /// Until `release`, requests are noted but not answered.
     void hold() { held_ = true; }
+    /// Holds, as `hold` does, from the next request of this route on.
+    void holdFrom(std::string route) { holdFrom_ = std::move(route); }
     void release() { held_ = false; }
     /// Forgets the requests that are still to be answered.
     void hangUp() { waiting_.clear(); }
@@ -54,6 +56,7 @@ private:
     std::map<std::string, std::deque<std::optional<std::string>>> script_;
     std::deque<Call> waiting_;
     bool held_ = false;
+    std::string holdFrom_;
 };
 
 } // namespace tamblewick

@@ -8,8 +8,10 @@
 #include "game/view/entity/HouseEntity.h"
 #include "game/view/entity/RanchEntity.h"
 #include "game/view/entity/StandAnimalEntity.h"
+#include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
 #include "game/view/panel/skill/BuySkillCdPanel.h"
+#include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/achieve/AchieveListRender.h"
 #include "game/view/render/factory/FormulaRender.h"
 #include "game/view/render/mission/MissionRender.h"
@@ -65,10 +67,29 @@ public:
         screen().tap(screen().findByTexture("socialIcon", screen().find<FriendsList>().get()));
         wait();
     }
+    void openStore() { screen().tap(screen().findByTexture("addIcon", screen().find<GemProgressBar>().get())); }
     void buyCoins() {
-        screen().tap(screen().findByTexture("addIcon", screen().find<GemProgressBar>().get()));
+        openStore();
         press(Configrations::LITTLECOIN);
     }
+    /// A refused coin pack restarts the game. With `slowLogin` the restart's login is held until `server.release`, and
+    /// the store stays open beneath the clouds.
+    void failOnce(bool slowLogin) {
+        server.refuseNext(Routes::BUYCOINS);
+        openStore();
+        tapNamed(Configrations::LITTLECOIN);
+        if (!slowLogin)
+            return arrive();
+        server.holdFrom(Routes::LOGIN);
+        screen().frames(3);
+        ASSERT_EQ(server.requests.back()["commandName"], Routes::LOGIN);
+    }
+    /// A tap where the player sees the control, whatever lies above it.
+    void tapWhere(const std::shared_ptr<DisplayObject>& control) {
+        ASSERT_TRUE(control);
+        screen().tap(control->globalBounds().centre());
+    }
+    bool showsClouds() { return screen().find<CloudLoadingScreen>() != nullptr; }
     /// Pays for an offer with gems where it takes them, since coins may need a higher level.
     void pay() { press(screen().findByName("gemButton") ? "gemButton" : "coinButton"); }
     void openFactory() {
@@ -402,8 +423,86 @@ TEST_P(DealsInDoubt, WaitForTheNextLoginUnlessTheServerRefusedThem) {
     EXPECT_EQ(stored().gem, localPlayer().gem);
 }
 
+/// Until the farm of a restart's login stands, the clouds take every touch, which would act on the books that the
+/// login replaces; the back key closes the dialogs beneath them and leaves them in place.
+TEST_P(DealsInDoubt, WaitBehindTheCloudsOfASlowRestart) {
+    failOnce(false);
+    failOnce(true);
+    screen().advance(2000);
+    tapWhere(screen().findByName(Configrations::LITTLECOIN));
+    screen().back();
+    EXPECT_TRUE(showsClouds());
+    EXPECT_FALSE(isOpen<TreasurePanel>());
+    screen().advance(3000);
+    server.release();
+    arrive();
+    EXPECT_FALSE(showsClouds());
+    EXPECT_THAT(server.sent(Routes::BUYCOINS), testing::SizeIs(2)) << "only the refused packs";
+
+    buyCoins();
+    settle();
+    if (answersAreLost()) {
+        ASSERT_TRUE(shows("systemTip01"));
+        screen().back();
+    }
+    buyCoins();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYCOINS), testing::SizeIs(answersAreLost() ? 3 : 4));
+    EXPECT_EQ(stored().gem, answersAreLost() ? 25 : 15);
+    if (!answersAreLost())
+        expectSameBooks();
+}
+
 INSTANTIATE_TEST_SUITE_P(Deals, DealsInDoubt, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Lost" : "Refused"; });
+
+/// A field harvested while a restart's login is out would be harvested on books that do not know of it.
+TEST_F(Failures, AFieldIsHarvestedOnceAroundASlowRestart) {
+    prepare(nullptr);
+    const int id = field(true)->data_id;
+    const auto ripe = [id] { return *std::ranges::find(localPlayer().cropItems, id, &CropItem::data_id); };
+    failOnce(false);
+    touch(*ripe());
+    press<FarmToolsRender>();
+    failOnce(true);
+    ASSERT_EQ(game().selectTool, "harvest");
+    screen().back();
+    screen().advance(1000);
+    screen().tap(farm().localToGlobal(middleOf(*ripe())));
+    screen().advance(3000);
+    server.release();
+    arrive();
+
+    ASSERT_TRUE(ripe()->canHarvest());
+    touch(*ripe());
+    press<FarmToolsRender>();
+    touch(*ripe());
+    flush();
+    int harvests = 0;
+    for (const Value& batch : server.sent(Routes::UPDATEFAME))
+        for (const Value& action : batch["list"].list())
+            harvests += batch["method"] == Configrations::HARVEST && action["data_id"] == id;
+    EXPECT_EQ(harvests, 1);
+    expectSameBooks();
+}
+
+/// The farm of a visit hides its clouds a moment after it stands; by then those of the way home may be up.
+TEST_F(Failures, NoHelpIsGivenBehindTheCloudsOfTheWayHome) {
+    prepare(nullptr);
+    press<FriendButton>();
+    screen().tap(rowWith<FriendListRender>("Radir"));
+    settle();
+    ASSERT_TRUE(screen().find<HelpButton>());
+    server.hold();
+    tap<HomeButton>();
+    screen().advance(3000);
+    EXPECT_TRUE(showsClouds());
+    tapWhere(screen().find<HelpButton>());
+    server.release();
+    arrive();
+    EXPECT_TRUE(game().isHomeModel());
+    EXPECT_THAT(server.sent(Routes::HELPFRIEND), testing::IsEmpty());
+}
 
 TEST(EveryRouteTest, LeavesOutOnlyTheRoutesNamedAboveTheTable) {
     std::set<std::string> routes = routesInUse();

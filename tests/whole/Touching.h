@@ -40,11 +40,13 @@ public:
     }
     /// Brings the middle of an object into view and taps it.
     void touch(const EntityItem& item) {
-        const Point middle =
-            Map::intance().iosToScene(item.positionx + item.bound_x() / 2.0, item.positiony + item.bound_y() / 2.0);
-        farm().foucesOn(middle);
-        screen().tap(farm().localToGlobal(middle));
+        farm().foucesOn(middleOf(item));
+        screen().tap(farm().localToGlobal(middleOf(item)));
         wait();
+    }
+    /// In the farm's units.
+    static Point middleOf(const EntityItem& item) {
+        return Map::intance().iosToScene(item.positionx + item.bound_x() / 2.0, item.positiony + item.bound_y() / 2.0);
     }
     void openMenuAt(std::string_view page) {
         press<MenuButton>();

@@ -11,7 +11,6 @@
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/LanguageController.h"
-#include "game/service/DealGuard.h"
 #include "game/service/command/friend/FriendCommands.h"
 #include "game/service/command/user/LoginCommand.h"
 #include "game/view/FarmScene.h"
@@ -45,13 +44,17 @@ void GameController::show(std::shared_ptr<Sprite> layer) {
 
 void GameController::start() {
     VoiceController::instance().init();
-    LoginCommand{guard([this] { onLogin(); })};
+    logIn();
     PlatForm::getProducts();
 }
 
+void GameController::logIn() {
+    LoginCommand{loading_.until(guard([this] { onLogin(); }))};
+    isLoggingIn_ = true;
+    showLoading();
+}
+
 void GameController::onLogin() {
-    DealGuard::instance().reset();
-    travel_.reset();
     LoginFarm();
     AnimalController::instance().checkPet();
     if (!std::exchange(hasLoggedIn_, true)) {
@@ -72,6 +75,9 @@ void GameController::LoginFarm() {
     resetTools();
     UiController::instance().refresh(uiLayer_);
     DialogController::instance().destroy();
+    // A farm asked for since is on its way, and touches wait for it.
+    if (loading_.isBusy())
+        showLoading();
     AnimalController::instance().reset();
     UpdateController::instance().checkMes();
     after(1000, [this] { hideLoading(); });
@@ -92,12 +98,12 @@ void GameController::countDownToAdvert() {
 }
 
 void GameController::visitFriend(const std::string& tgameuid) {
-    if (travel_.isBusy())
+    if (loading_.isBusy())
         return;
     if (tgameuid.empty() || tgameuid == localPlayer->gameuid)
-        LoginCommand{travel_.until(guard([this] { onLogin(); }))};
-    else
-        UserVisitFriendCommand{tgameuid, travel_.until(guard([this] { LoginFarm(); }))};
+        return logIn();
+    UserVisitFriendCommand{tgameuid, loading_.until(guard([this] { LoginFarm(); }))};
+    isLoggingIn_ = false;
     showLoading();
 }
 
@@ -130,9 +136,13 @@ void GameController::levelUp() {
 
 void GameController::onKeyCancel() {
     DialogController& dialogs = DialogController::instance();
-    if (dialogs.hasPanel())
+    if (dialogs.hasPanel()) {
         dialogs.destroy();
-    else
+        // A login answers or fails within the time-out, and what is touched meanwhile would act on the books that it
+        // replaces. Once the game has offered to quit, the player may go on without it.
+        if (loading_.isBusy() && isLoggingIn_ && !Command::hasGivenUp())
+            showLoading();
+    } else
         openPanel<ConfirmPanel>(getString("warnintLeave"), [] { Runtime::instance().exit(); });
 }
 
@@ -148,7 +158,8 @@ void GameController::hideLoading() {
     const auto takeAway = guard([this] {
         // By now the start-up picture, the buffers of loading and any earlier farm have gone.
         releaseFreeMemory();
-        if (!loadingScreen_->parent())
+        // The clouds of a load sent since stay until its own farm stands.
+        if (!loadingScreen_->parent() || loading_.isBusy())
             return;
         loadingScreen_->removeFromParent();
         layer_->setAlpha(1);

@@ -61,6 +61,8 @@ public:
 private:
     static constexpr int ADVERT_COUNTER_START = 3;
 
+    /// Sends a login, whose clouds hold touches until its farm stands.
+    void logIn();
     void onLogin();
     void countDownToAdvert();
 
@@ -73,8 +75,12 @@ private:
     int advertCounter_ = ADVERT_COUNTER_START;
     bool hasLoggedIn_ = false;
     bool hasAskedForProfile_ = false;
-    /// A visit or a return home on its way. Its failure frees it, since from the third failure no login comes.
-    RequestGuard travel_{RequestGuard::AfterFailure::Release};
+    /// The last login or visit sent, which is the last to arrive, since requests go one at a time. While it is out the
+    /// clouds hold touches, and no other visit or return home starts. Its failure frees it, since from the third
+    /// failure no login comes.
+    RequestGuard loading_{RequestGuard::AfterFailure::Release};
+    /// Whether that is a login.
+    bool isLoggingIn_ = false;
 };
 
 // The two players, for code that runs only after a login. Every login replaces them: ask again, never keep them.

@@ -28,12 +28,10 @@ public:
     /// Has a view redraw its terms whenever a deal is booked while it is on the stage.
     void redrawAfterDeals(DisplayObject& view, Callback redraw);
 
+private:
     /// After a failed deal the books are in doubt, so it stays busy until a login has brought new ones: even once the
     /// game has offered to quit, unless the server refused the deal.
-    void reset() { request_.reset(); }
-
-private:
-    RequestGuard request_{RequestGuard::AfterFailure::UntilReset};
+    RequestGuard request_{RequestGuard::AfterFailure::UntilLogin};
     Signal<> settled_;
 };
 

@@ -17,9 +17,13 @@ public:
     /// - `StayBusy`: a dialog stays busy, since the restart closes it. Once the game has offered to quit, no restart
     ///   comes, and the failure keeps it busy no longer.
     /// - `Release`: a control that outlives restarts is free at once.
-    /// - `UntilReset`: a deal whose answer was lost may have been booked, so only `reset`, at the login that brings new
-    ///   books, frees it. A refusal booked nothing, and frees it as it frees `StayBusy`.
-    enum class AfterFailure { StayBusy, Release, UntilReset };
+    /// - `UntilLogin`: a deal whose answer was lost may have been booked, so only a login answered after the failure,
+    ///   which brings the server's books, frees it. A refusal booked nothing, and is freed by that login too or, once
+    ///   the game has offered to quit, at once.
+    ///
+    /// A request still out when a login is answered was sent after that login, since requests go one at a time, so a
+    /// login frees nothing that is out.
+    enum class AfterFailure { StayBusy, Release, UntilLogin };
 
     RequestGuard() = default;
     explicit RequestGuard(AfterFailure afterFailure) : afterFailure_(afterFailure) {}
@@ -27,9 +31,11 @@ public:
     bool isBusy() const {
         if (!state_ || !state_->busy)
             return false;
-        if (!state_->failed || !Command::hasGivenUp())
+        if (!state_->failed)
             return true;
-        return afterFailure_ == AfterFailure::UntilReset && !state_->refused;
+        if (afterFailure_ == AfterFailure::UntilLogin)
+            return Command::logins() == state_->loginsAtFailure && !(state_->refused && Command::hasGivenUp());
+        return !Command::hasGivenUp();
     }
 
     /// Busy from now until the callback that this gives is called. That callback does not need the guard to live.
@@ -40,6 +46,7 @@ public:
         const std::shared_ptr<State> ticket(state_.get(), [state = state_, afterFailure = afterFailure_](State*) {
             state->failed = state->busy;
             state->refused = state->busy && Command::isDroppingARefusal();
+            state->loginsAtFailure = Command::logins();
             state->busy &= afterFailure != AfterFailure::Release;
         });
         return [ticket, onSuccess = std::move(onSuccess)](auto&&... arguments) {
@@ -56,6 +63,7 @@ private:
         bool busy = true;
         bool failed = false;
         bool refused = false;
+        int loginsAtFailure = 0;
     };
 
     AfterFailure afterFailure_ = AfterFailure::StayBusy;

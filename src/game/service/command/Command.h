@@ -29,6 +29,9 @@ public:
     static void fail();
     /// Whether the game has offered to quit, so that no failure brings a restart any more.
     static bool hasGivenUp() { return instance().hasGivenUp_; }
+    /// How many logins of the run have brought the server's books, each of which settles the doubts before it.
+    static int logins() { return instance().logins_; }
+    static void countLogin() { ++instance().logins_; }
 
     /// Drops the success step of a request that has failed. Meanwhile a guard on that step can ask whether the server
     /// refused the request, and so booked nothing, or whether the answer was lost.
@@ -38,6 +41,7 @@ public:
 private:
     int restarts_ = 0;
     bool hasGivenUp_ = false;
+    int logins_ = 0;
     bool isDroppingARefusal_ = false;
 };
 

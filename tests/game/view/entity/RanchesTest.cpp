@@ -103,9 +103,16 @@ TEST_F(Farm, ANewRanchStandsAtOnceAndWaitsForTheServerBeforeItMovesOrGrows) {
 TEST_F(Farm, ANewRanchIsThereOnceAfterAFarmLoadThatOvertookItsAnswer) {
     for (const bool byLogin : {false, true}) {
         logIn();
-        server.hold();
-        if (byLogin)
-            game().start();
+        if (byLogin) {
+            // The farm takes no touches while a login is out, unless the game has offered to quit and the back key
+            // has put the offer and the clouds aside.
+            refuseLogins(3);
+            server.hold();
+            game().visitFriend();
+            screen().back();
+        } else {
+            server.hold();
+        }
         holdNewCoop();
         screen().drag(at(0, 0), at(5, 6));
         if (!byLogin)

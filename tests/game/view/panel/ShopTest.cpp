@@ -213,6 +213,32 @@ TEST_F(ShopTest, NothingIsBoughtBetweenAFailedDealAndTheNextLogin) {
     EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
 }
 
+/// Requests go one at a time, so a deal that is out when a login is answered was sent after that login, and the books
+/// that it brings do not know of the deal. Here the dialog opens above the clouds, as one that opens by itself does.
+TEST_F(ShopTest, ALoginFreesNoDealThatWasSentAfterIt) {
+    logIn();
+    server.hold();
+    game().start();
+    open<BuyItemPanel>("20001");
+    tapNamed("gemButton");
+    server.holdFrom(Routes::BUYITEM);
+    server.release();
+    screen().frames(3);
+    ASSERT_EQ(server.requests.back()["commandName"], Routes::BUYITEM) << "the login has been answered";
+
+    open<BuyItemPanel>("20002");
+    tapNamed("gemButton");
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYITEM), testing::SizeIs(1));
+    EXPECT_EQ(localPlayer().getOwnedItem("20001").count, 1);
+
+    open<BuyItemPanel>("20002");
+    tapNamed("gemButton");
+    settle();
+    EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
+}
+
 TEST_F(ShopTest, WhatIsNoDealNeedNotWaitForOne) {
     struct Case {
         const char* name;

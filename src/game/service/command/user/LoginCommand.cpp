@@ -17,6 +17,7 @@ void logIn(const Value& answer) {
     if (game.localPlayer)
         player->strangers = game.localPlayer->strangers;
     game.localPlayer = game._curPlayer = player;
+    Command::countLogin();
     game.isNewer = answer["is_new"].isTruthy();
 
     if (answer["ad_ids"].isTruthy())
