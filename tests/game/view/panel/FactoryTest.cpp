@@ -159,6 +159,39 @@ TEST_F(FactoryTest, NothingStaysBusyOrClaimedAfterFailedRequests) {
     EXPECT_THAT(server.sent(Routes::ADD_FORMULA), SizeIs(2));
 }
 
+/// An add spends materials on the terms that its tile showed. When its answer is lost, the server may have taken them,
+/// so the add waits for the books that a login brings, even once the game has offered to quit; a refusal took nothing.
+TEST_F(FactoryTest, AnAddWhoseAnswerIsLostWaitsForALogin) {
+    for (const bool isLost : {true, false}) {
+        SCOPED_TRACE(isLost ? "lost" : "refused");
+        logIn({{"user_factory", factory("")}, {"items", List{Record{{"item_id", POTATO}, {"count", 10}}}}});
+        refuseLogins(2);
+        show();
+        tapText("enough");
+        if (isLost)
+            server.dropNext(Routes::ADD_FORMULA);
+        else
+            server.refuseNext(Routes::ADD_FORMULA);
+        pressTile(POTATO_PACK);
+        settle();
+        ASSERT_TRUE(shows("systemTip01"));
+        screen().back();
+        show();
+        tapText("enough");
+        pressTile(POTATO_PACK);
+        settle();
+        EXPECT_THAT(server.sent(Routes::ADD_FORMULA), SizeIs(isLost ? 1 : 2));
+
+        game().visitFriend();
+        arrive();
+        show();
+        tapText("enough");
+        pressTile(POTATO_PACK);
+        settle();
+        EXPECT_THAT(server.sent(Routes::ADD_FORMULA), SizeIs(isLost ? 2 : 3));
+    }
+}
+
 TEST_F(FactoryTest, AnAddTakesOneBatchWhenTheServerAcceptsIt) {
     openFactory(factory(""), {{RICE, 5}, {POTATO, 9}});
     EXPECT_THAT(screen().texts(tile(CHICKEN_FEED)), IsSupersetOf({"(2)", "60s", "×3"}));

@@ -7,7 +7,6 @@
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/Configrations.h"
 #include "game/gameconfig/SystemDate.h"
-#include "game/model/factory/PendingAdds.h"
 #include "game/model/gameSpec/SpecController.h"
 #include "game/service/command/factory/FactoryCommands.h"
 #include "game/view/TweenEffectLayer.h"
@@ -46,8 +45,8 @@ void showHarvestAnimation(const std::vector<OwnedItem>& addItems, int addExp) {
 } // namespace
 
 FactoryPanel::FactoryPanel() {
-    formulaList_ =
-        listOf<FormulaRender>(ListLayout::strip(FormulaRender::WIDTH).paged(), {}, std::make_shared<PendingAdds>());
+    formulaList_ = listOf<FormulaRender>(ListLayout::strip(FormulaRender::WIDTH).paged(), {},
+                                         std::make_shared<FormulaRender::Adds>());
     emptyNote_ = emptyNote("reapIcon", "nothingToMake");
     const auto tabs = tabBar({getString("package"), getString("special"), getString("enough")}, [this](int index) {
         currentTabIndex_ = static_cast<Tab>(index);

@@ -6,7 +6,6 @@
 #include "game/controller/VoiceController.h"
 #include "game/gameconfig/SystemDate.h"
 #include "game/model/factory/FactoryQueue.h"
-#include "game/model/factory/PendingAdds.h"
 #include "game/model/gameSpec/ItemSpec.h"
 #include "game/service/DealGuard.h"
 #include "game/service/command/factory/FactoryCommands.h"
@@ -33,13 +32,12 @@ WidgetPtr workTimeRow(double seconds) {
 
 } // namespace
 
-FormulaRender::FormulaRender(std::shared_ptr<PendingAdds> pending) : pending_(std::move(pending)) {
+FormulaRender::FormulaRender(std::shared_ptr<Adds> adds) : adds_(std::move(adds)) {
     // An unlock may be answered after the list was refilled, when this tile no longer knows the dialog that sent it.
     DealGuard::instance().redrawAfterDeals(*this, [this] { redraw(); });
 }
 
 WidgetPtr FormulaRender::build() {
-    request_.reset();
     // A kept dialog would still show the level lock of its first showing.
     openFormulaPanel_.reset();
     setBackground(textureNamed(Skins::CARD));
@@ -49,7 +47,7 @@ WidgetPtr FormulaRender::build() {
 WidgetPtr FormulaRender::makeFace() {
     const FormulaItemSpec& formula = *data();
     const auto materials = parseItemList(formula.material);
-    const int canFinish = pending_->batchesOf(localPlayer(), materials);
+    const int canFinish = adds_->pending.batchesOf(localPlayer(), materials);
     const auto face = column({
         label(formula.cname(), TextSize::BODY).height(30),
         when(canFinish < PendingAdds::ENDLESS,
@@ -70,7 +68,7 @@ WidgetPtr FormulaRender::checkButton(int canFinish) {
 }
 
 WidgetPtr FormulaRender::makeMaterialRow(const OwnedItem& material) const {
-    const bool isShort = pending_->batchesOf(localPlayer(), material) == 0;
+    const bool isShort = adds_->pending.batchesOf(localPlayer(), material) == 0;
     const auto showItsFormula = [id = material.itemid] { DialogController::instance().showFacPanel(id); };
     return row({
         itemCount(material.itemid, material.count, 50, isShort ? Colours::RED : Colours::BLACK),
@@ -82,22 +80,26 @@ void FormulaRender::onClick() {
     playButtonSound();
     if (!isOwned(localPlayer(), *data()))
         offerUnlock();
-    else if (!request_.isBusy())
+    else if (!request().isBusy())
         addToQueue();
+}
+
+RequestGuard& FormulaRender::request() {
+    return adds_->requests.try_emplace(data()->item_id, RequestGuard::AfterFailure::UntilLogin).first->second;
 }
 
 void FormulaRender::addToQueue() {
     const std::string& id = data()->item_id;
     const auto materials = parseItemList(data()->material);
-    if (!pending_->canAdd(localPlayer())) {
+    if (!adds_->pending.canAdd(localPlayer())) {
         openPanel<WarnnigTipPanel>(getString("warningFacFull"));
         return;
     }
     // Another tile may have used the materials since this one was drawn.
-    if (pending_->batchesOf(localPlayer(), materials) == 0)
+    if (adds_->pending.batchesOf(localPlayer(), materials) == 0)
         return redraw();
 
-    const auto onAdded = [claim = pending_->claim(localPlayer(), materials),
+    const auto onAdded = [claim = adds_->pending.claim(localPlayer(), materials),
                           redrawIfAlive = guard([this] { redraw(); })] {
         for (const OwnedItem& material : std::exchange(*claim, {}).materials)
             localPlayer().deleteItem(material);
@@ -107,7 +109,7 @@ void FormulaRender::addToQueue() {
     localPlayer().addWorkingFormula(id);
     // A swipe that opened the factory may have gone on harvesting beneath it, and those crops may be the materials.
     UpdateController::instance().sendUpdateList();
-    AddFormulaCommand{id, request_.until(onAdded)};
+    AddFormulaCommand{id, request().until(onAdded)};
 }
 
 void FormulaRender::offerUnlock() {

@@ -2,12 +2,12 @@
 
 #include "engine/ui/DataList.h"
 #include "game/model/OwnedItem.h"
+#include "game/model/factory/PendingAdds.h"
 #include "game/service/RequestGuard.h"
 
 namespace tamblewick {
 
 class OpenFormulaPanel;
-class PendingAdds;
 struct FormulaItemSpec;
 
 /// One formula of the factory: what it takes and gives, and the button that queues or unlocks it.
@@ -15,8 +15,16 @@ class FormulaRender : public ItemRenderer<const FormulaItemSpec*> {
 public:
     static constexpr double WIDTH = 186;
 
-    /// All the tiles share the factory's pending adds.
-    explicit FormulaRender(std::shared_ptr<PendingAdds> pending);
+    /// What all the tiles share.
+    struct Adds {
+        PendingAdds pending;
+        /// By formula, since a list gives its tiles other formulas at any time. An add spends materials on the terms
+        /// that the tile showed, so after a lost answer it waits for a login as a deal does; other formulas may be
+        /// added meanwhile.
+        std::map<std::string, RequestGuard> requests;
+    };
+
+    explicit FormulaRender(std::shared_ptr<Adds> adds);
 
 private:
     WidgetPtr build() override;
@@ -30,9 +38,10 @@ private:
     void addToQueue();
     void offerUnlock();
 
-    std::shared_ptr<PendingAdds> pending_;
+    RequestGuard& request();
+
+    std::shared_ptr<Adds> adds_;
     std::shared_ptr<OpenFormulaPanel> openFormulaPanel_;
-    RequestGuard request_;
 };
 
 } // namespace tamblewick
