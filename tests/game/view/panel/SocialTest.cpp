@@ -257,6 +257,32 @@ TEST_F(SocialTest, AFailedPostLeavesItsTextFreeOnceTheGameHasOfferedToQuit) {
     EXPECT_EQ(input->text(), "Hello");
 }
 
+TEST_F(SocialTest, APostThatFailsWhileItsRowScrolledAwayLeavesTheRowThatShowsItFree) {
+    List board;
+    for (int id = 1; id <= 12; ++id)
+        board.push_back(entry(id, "21", 0, id * 60, "Note " + std::to_string(id)));
+    logIn({{"user_message", board}});
+    refuseLogins(3);
+    screen().back();
+    press<CommunicationButton>();
+    write("Hello");
+    server.refuseNext(Routes::LEAVEMESSAGE);
+    server.hold();
+    tapText("send");
+    const Point middle = screen().find<DataList<MessageData>>()->globalBounds().centre();
+    screen().drag(middle, middle - Point{0, 400});
+    screen().advance(1000);
+    screen().drag(middle, middle + Point{0, 400});
+    screen().advance(1000);
+    server.release();
+    settle();
+
+    // The offer to quit now lies above the board.
+    const auto input = screen().find<TextInput>();
+    EXPECT_FALSE(input->isFrozen());
+    EXPECT_EQ(input->text(), "Hello");
+}
+
 TEST_F(SocialTest, ANoticeSendsEachRequestOnceHoweverOftenItsRowIsRebuilt) {
     logIn({{"user_message", List{entry(1, "21", 1, 100000), entry(2, "21", 1, 200000), entry(3, "22", 3, 300000),
                                  entry(4, "2", 2, 400000)}}});

@@ -60,14 +60,15 @@ WidgetPtr composeRow(const std::shared_ptr<MessageRender::Draft>& draft) {
         textInput({.maxLength = LONGEST_MESSAGE}, [draft](const std::string& text) { draft->text = text; });
     input->setText(draft->text);
     input->setFrozen(draft->sending.isBusy());
+    draft->shown = input;
     const auto send = button(getString("send"), [draft, input] {
         if (draft->text.empty())
             return;
         // The answer brings a new, empty row. After the offer to quit a failure brings none, and the text may be sent
-        // again.
-        post(draft->text, draft->sending, [draft, shown = std::weak_ptr<TextInput>(input)] {
-            if (const auto input = shown.lock())
-                input->setFrozen(draft->sending.isBusy());
+        // again, from whichever row shows it by then.
+        post(draft->text, draft->sending, [draft] {
+            if (const auto shown = draft->shown.lock())
+                shown->setFrozen(draft->sending.isBusy());
         });
         input->setFrozen(true);
     });

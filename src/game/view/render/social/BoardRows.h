@@ -6,6 +6,8 @@
 
 namespace tamblewick {
 
+class TextInput;
+
 /// A row of the board's message tab: something written, or for the blank entry the place to write.
 class MessageRender : public ItemRenderer<MessageData> {
 public:
@@ -14,6 +16,8 @@ public:
     struct Draft {
         std::string text;
         RequestGuard sending;
+        /// The input of the row that shows it now.
+        std::weak_ptr<TextInput> shown;
     };
 
     explicit MessageRender(std::shared_ptr<Draft> draft) : draft_(std::move(draft)) {}
