@@ -2,6 +2,7 @@
 
 #include "engine/core/Memory.h"
 #include "engine/device/Runtime.h"
+#include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/PlatForm.h"
 #include "game/controller/AnimalController.h"
@@ -150,6 +151,8 @@ void GameController::showLoading() {
     if (!loadingScreen_)
         loadingScreen_ = std::make_shared<CloudLoadingScreen>();
     dialogLayer_->addChild(loadingScreen_);
+    // A finger that went down before them would still act when it is lifted.
+    Stage::instance().fingers().cancelAll();
 }
 
 void GameController::hideLoading() {

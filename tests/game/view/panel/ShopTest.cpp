@@ -239,6 +239,21 @@ TEST_F(ShopTest, ALoginFreesNoDealThatWasSentAfterIt) {
     EXPECT_EQ(localPlayer().getOwnedItem("20002").count, 1);
 }
 
+/// The clouds of a restart take the touches that began before them, so a button held down then does not act when it is
+/// let go.
+TEST_F(ShopTest, AButtonHeldDownWhenTheCloudsComeDoesNotActWhenLetGo) {
+    logIn();
+    open<BuyItemPanel>("20001");
+    screen().press(screen().findByName("gemButton")->globalBounds().centre());
+    server.hold();
+    game().start();
+    screen().release();
+    server.release();
+    settle();
+    EXPECT_THAT(server.sent(Routes::BUYITEM), testing::IsEmpty());
+    EXPECT_EQ(localPlayer().getOwnedItem("20001").count, 0);
+}
+
 TEST_F(ShopTest, WhatIsNoDealNeedNotWaitForOne) {
     struct Case {
         const char* name;
