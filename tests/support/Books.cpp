@@ -65,7 +65,7 @@ Books::Books(const GamePlayer& player) {
         note("pet " + pet->item_id, pet->skillLevel);
 }
 
-std::vector<std::string> Books::differencesFrom(const Books& other) const {
+std::vector<std::string> Books::differencesFrom(const Books& other, double lateness) const {
     std::vector<std::string> differences;
     auto ours = entries_;
     auto theirs = other.entries_;
@@ -76,7 +76,7 @@ std::vector<std::string> Books::differencesFrom(const Books& other) const {
             differences.push_back(fmt::format("{}: {} against {}", what, value, theirs[what]));
     for (const auto& [what, moment] : moments_)
         if (const auto their = other.moments_.find(what);
-            their != other.moments_.end() && std::abs(moment - their->second) > SECONDS_ON_THE_WAY)
+            their != other.moments_.end() && std::abs(moment - their->second) > SECONDS_ON_THE_WAY + lateness)
             differences.push_back(fmt::format("{}: {} against {}", what, moment, their->second));
     return differences;
 }

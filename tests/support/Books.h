@@ -13,8 +13,9 @@ class Books {
 public:
     explicit Books(const GamePlayer& player);
 
-    /// One line for each entry that differs. Moments may lie as far apart as a report takes to arrive.
-    std::vector<std::string> differencesFrom(const Books& other) const;
+    /// One line for each entry that differs. Moments may lie as far apart as a report takes to arrive, and further by
+    /// as many seconds as the client's clock may run late.
+    std::vector<std::string> differencesFrom(const Books& other, double lateness = 0) const;
 
 private:
     std::map<std::string, std::string> entries_;

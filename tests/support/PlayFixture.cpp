@@ -53,10 +53,11 @@ void PlayFixture::expectSameBooks() {
     const auto before = game().localPlayer;
     game().start();
     // The farm load may ask for a weed or a dog, so look before any further answer.
-    for (int frame = 0; frame < 100 && game().localPlayer == before; ++frame)
+    for (int frame = 0; frame < 1000 && game().localPlayer == before; ++frame)
         screen().frames();
     ASSERT_NE(game().localPlayer, before) << "the login did not succeed";
-    EXPECT_THAT(Books(*before).differencesFrom(Books(localPlayer())), testing::IsEmpty()) << "client against gateway";
+    EXPECT_THAT(Books(*before).differencesFrom(Books(localPlayer()), clockLateness), testing::IsEmpty())
+        << "client against gateway";
     settle();
     screen().skip(1100);
 }

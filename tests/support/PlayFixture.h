@@ -32,6 +32,8 @@ protected:
     SpecController specs;
     Gateway gateway;
     bool mayBeRefused = false;
+    /// The seconds by which the client's clock may run late, beyond the time that a report takes to arrive.
+    double clockLateness = 0;
 };
 
 } // namespace tamblewick

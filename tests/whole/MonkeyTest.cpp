@@ -34,6 +34,9 @@ public:
         screenSize = SCREENS[runSeed % std::size(SCREENS)];
         language = LanguageController::LANGUAGES[random_.index(std::size(LanguageController::LANGUAGES))].code;
         mayBeRefused = mood == Mood::Hostile;
+        // A strained login's answer sets the client's clock late by the time it took.
+        if (mood == Mood::Strained)
+            clockLateness = MoodyConnection::SLOWEST_LOGIN / 1000.0;
         if (const int wealth = runSeed % 3; wealth > 0)
             arrange([&](Account& player) {
                 settleOn(player, *gateway.findAccount(wealth == 1 ? "3" : "6"), wealth == 1 ? 4 : 500);
@@ -50,7 +53,8 @@ public:
             if (random_.next() < 0.05)
                 screen().drawCalls();
             expectNoAlarmingTrace();
-            if (mood_ == Mood::Hostile)
+            // Before the first login the strings may not have come, which only a hostile run excuses.
+            if (mood_ == Mood::Hostile || (mood_ == Mood::Strained && game().localPlayer))
                 hasGivenUp_ = hasGivenUp_ || shows("systemTip01");
 
             if (screen().runtime().isExiting() || (hasGivenUp_ && random_.next() < 0.1))
@@ -62,6 +66,7 @@ public:
         }
         if (mood_ != Mood::Hostile && !HasFailure()) {
             expectBooksToAgree();
+            connection_->mood = Mood::Ordinary;
             game().visitFriend();
             settle();
             expectSameBooks();
@@ -98,7 +103,7 @@ private:
         else if (route == Routes::ACCEPTFRIEND)
             toCome_.friends.erase(request["target"].toText());
         else if (route == Routes::LOGIN)
-            toCome_ = {};
+            toCome_ = {.refusals = connection_->turnedAway()};
         return response;
     }
 
@@ -134,15 +139,17 @@ private:
         }
     }
 
-    /// Unlike a new login, this leaves the dialogs open and the client's copy to drift on.
+    /// Unlike a new login, this leaves the dialogs open and the client's copy to drift on. After a request was turned
+    /// away, the books are known again only from the login of the restart.
     void expectBooksToAgree() {
         flush();
-        if (!game().localPlayer)
+        if (!game().localPlayer || toCome_.refusals != connection_->turnedAway())
             return;
         Account held = stored();
         held.love -= toCome_.love;
         std::erase_if(held.friends, [this](const std::string& id) { return toCome_.friends.contains(id); });
-        EXPECT_THAT(Books(localPlayer()).differencesFrom(Books(GamePlayer(accountRecord(held)))), IsEmpty())
+        EXPECT_THAT(Books(localPlayer()).differencesFrom(Books(GamePlayer(accountRecord(held))), clockLateness),
+                    IsEmpty())
             << "client against gateway";
     }
 
@@ -211,10 +218,12 @@ private:
     std::optional<MoodyConnection> connection_;
     std::vector<std::string> story_;
     std::set<std::string> routes_;
-    /// What the client hears of only at its next login: the love for a help, and that an invitation was accepted.
+    /// What the client hears of only at its next login: the love for a help, and that an invitation was accepted. And
+    /// how many requests had been turned away by the last login.
     struct {
         int love = 0;
         std::set<std::string> friends;
+        int refusals = 0;
     } toCome_;
     bool hasGivenUp_ = false;
 };
@@ -246,6 +255,10 @@ TEST_P(MonkeyTest, KeepsTheBooksWithPromptAnswers) {
 
 TEST_P(MonkeyTest, KeepsTheBooksWithOrdinaryLatency) {
     letLoose(Mood::Ordinary);
+}
+
+TEST_P(MonkeyTest, KeepsTheBooksThroughSlowRestarts) {
+    letLoose(Mood::Strained);
 }
 
 TEST_P(MonkeyTest, SurvivesAHostileServer) {

@@ -2,6 +2,7 @@
 
 #include "engine/device/Runtime.h"
 #include "engine/remoting/Packet.h"
+#include "game/gameconfig/Routes.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +29,8 @@ void MoodyConnection::post(const std::string&, std::string body, Handler handler
     Reply reply{clock_.runTime() + static_cast<Milliseconds>(latency), std::nullopt, std::move(handler)};
     if (mood == Mood::Hostile)
         misbehave(body, reply);
+    else if (mood == Mood::Strained)
+        strain(body, reply);
     else
         reply.body = backend_(body);
     replies_.push_back(std::move(reply));
@@ -52,8 +55,7 @@ void MoodyConnection::misbehave(const std::string& request, Reply& reply) {
     if (lot == 0)
         return note_("the request is lost");
     if (lot <= 2) {
-        note_("the request is turned away");
-        reply.body = lot == 1 ? encodeAnswer(Record{{"__code", 1}}) : encodeFault(random_.pick(ODD_VALUES));
+        turnAway(reply, lot == 1);
         return;
     }
 
@@ -78,6 +80,21 @@ void MoodyConnection::misbehave(const std::string& request, Reply& reply) {
             answer.set("__code", sound["__code"]);
         reply.body = encodeAnswer(answer);
     }
+}
+
+void MoodyConnection::strain(const std::string& request, Reply& reply) {
+    if (decodeCall(request).value().argument["commandName"] == Routes::LOGIN && std::exchange(hasLoggedIn_, true))
+        reply.due += static_cast<Milliseconds>(random_.between(2000, SLOWEST_LOGIN));
+    // Seldom, since from the third failure of a run on no restart comes.
+    if (random_.index(100) < 2)
+        return turnAway(reply, random_.next() < 0.5);
+    reply.body = backend_(request);
+}
+
+void MoodyConnection::turnAway(Reply& reply, bool withACode) {
+    note_("the request is turned away");
+    ++turnedAway_;
+    reply.body = withACode ? encodeAnswer(Record{{"__code", 1}}) : encodeFault(random_.pick(ODD_VALUES));
 }
 
 Value MoodyConnection::spoil(const Value& value, const std::string& path) {

@@ -15,6 +15,9 @@ public:
         Prompt,
         /// Every answer takes a few frames.
         Ordinary,
+        /// Answers as ordinary and sound, but now and then a request is turned away, which restarts the game, and
+        /// every login after the first takes seconds, so that touches land while one is out.
+        Strained,
         /// Some answers come very late or never, some are refusals, and many have fields of the wrong shape.
         Hostile,
     };
@@ -24,6 +27,11 @@ public:
         : clock_(clock), random_(seed), backend_(std::move(backend)), note_(std::move(note)) {}
 
     Mood mood = Mood::Prompt;
+
+    /// How late a strained login's answer may come, and so how late it may set the client's clock.
+    static constexpr Milliseconds SLOWEST_LOGIN = 6000;
+    /// How many requests have been turned away so far.
+    int turnedAway() const { return turnedAway_; }
 
     void post(const std::string& url, std::string body, Handler handler) override;
     void pump() override;
@@ -36,6 +44,9 @@ private:
     };
 
     void misbehave(const std::string& request, Reply& reply);
+    void strain(const std::string& request, Reply& reply);
+    /// As a refusal, or as a fault.
+    void turnAway(Reply& reply, bool withACode);
     /// The value with one part of it, at any depth, missing or replaced.
     Value spoil(const Value& value, const std::string& path);
     Value spoilText(const std::string& text);
@@ -45,6 +56,8 @@ private:
     TestServer::Backend backend_;
     std::function<void(const std::string&)> note_;
     std::vector<Reply> replies_;
+    int turnedAway_ = 0;
+    bool hasLoggedIn_ = false;
 };
 
 } // namespace tamblewick
