@@ -10,6 +10,7 @@
 #include "game/view/entity/StandAnimalEntity.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/WarnnigTipPanel.h"
 #include "game/view/panel/skill/BuySkillCdPanel.h"
 #include "game/view/panel/store/TreasurePanel.h"
 #include "game/view/render/achieve/AchieveListRender.h"
@@ -428,6 +429,10 @@ TEST_P(DealsInDoubt, WaitForTheNextLoginUnlessTheServerRefusedThem) {
 TEST_P(DealsInDoubt, WaitBehindTheCloudsOfASlowRestart) {
     failOnce(false);
     failOnce(true);
+    // The toast that tells why stands above them.
+    const auto drawn = screen().findAll<DisplayObject>();
+    const auto depth = [&](const auto& found) { return std::ranges::find(drawn, found) - drawn.begin(); };
+    EXPECT_LT(depth(screen().find<CloudLoadingScreen>()), depth(screen().find<WarnnigTipPanel>()));
     screen().advance(2000);
     tapWhere(screen().findByName(Configrations::LITTLECOIN));
     screen().back();

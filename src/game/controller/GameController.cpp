@@ -18,6 +18,7 @@
 #include "game/view/TweenEffectLayer.h"
 #include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/ConfirmPanel.h"
+#include "game/view/panel/WarnnigTipPanel.h"
 #include "game/view/panel/news/AdvertPanel.h"
 #include "game/view/panel/profile/CreatPersonPanel.h"
 #include "game/view/panel/reward/LevelUpPanel.h"
@@ -150,7 +151,13 @@ void GameController::onKeyCancel() {
 void GameController::showLoading() {
     if (!loadingScreen_)
         loadingScreen_ = std::make_shared<CloudLoadingScreen>();
-    dialogLayer_->addChild(loadingScreen_);
+    // Above every dialog, but beneath the toasts on top, which take no touches and tell why the game starts again.
+    loadingScreen_->removeFromParent();
+    const auto& open = dialogLayer_->children();
+    auto place = open.size();
+    while (place > 0 && std::dynamic_pointer_cast<WarnnigTipPanel>(open[place - 1]))
+        --place;
+    dialogLayer_->addChildAt(loadingScreen_, place);
     // A finger that went down before them would still act when it is lifted.
     Stage::instance().fingers().cancelAll();
 }
