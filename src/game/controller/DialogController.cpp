@@ -10,7 +10,7 @@ void DialogController::showPanel(std::shared_ptr<DisplayObject> panel, bool excl
     if (GameController::instance().isHomeModel())
         UpdateController::instance().sendUpdateList();
     if (exclusive)
-        destroy();
+        GameController::instance().closeDialogs();
     layer_->addChild(std::move(panel));
 }
 

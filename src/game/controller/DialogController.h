@@ -11,8 +11,9 @@ class DialogController : public Singleton<DialogController> {
 public:
     void setLayer(std::shared_ptr<Sprite> layer) { layer_ = std::move(layer); }
 
-    /// Puts a dialog on top; an exclusive one closes all the others first. At home the batched farm actions leave
-    /// first, so that they reach the server before anything that the dialog sends.
+    /// Puts a dialog on top; an exclusive one closes all the others first, as `closeDialogs` of `GameController` does.
+    /// At home the batched farm actions leave first, so that they reach the server before anything that the dialog
+    /// sends.
     void showPanel(std::shared_ptr<DisplayObject> panel, bool exclusive = false);
 
     /// Removes every dialog without disposing it or running any of its callbacks.

@@ -137,15 +137,18 @@ void GameController::levelUp() {
 }
 
 void GameController::onKeyCancel() {
-    DialogController& dialogs = DialogController::instance();
-    if (dialogs.hasPanel()) {
-        dialogs.destroy();
-        // A login answers or fails within the time-out, and what is touched meanwhile would act on the books that it
-        // replaces. Once the game has offered to quit, the player may go on without it.
-        if (loading_.isBusy() && isLoggingIn_ && !Command::hasGivenUp())
-            showLoading();
-    } else
+    if (DialogController::instance().hasPanel())
+        closeDialogs();
+    else
         openPanel<ConfirmPanel>(getString("warnintLeave"), [] { Runtime::instance().exit(); });
+}
+
+void GameController::closeDialogs() {
+    DialogController::instance().destroy();
+    // A login answers or fails within the time-out, and what is touched meanwhile would act on the books that it
+    // replaces. Once the game has offered to quit, the player may go on without it.
+    if (loading_.isBusy() && isLoggingIn_ && !Command::hasGivenUp())
+        showLoading();
 }
 
 void GameController::showLoading() {

@@ -53,6 +53,8 @@ public:
     void tick();
     void levelUp();
     void onKeyCancel();
+    /// Closes every dialog, but leaves the clouds of a login that is out.
+    void closeDialogs();
     void showLoading();
     void hideLoading();
     /// A new language takes effect at the next start, so there is nothing to do.

@@ -3,7 +3,9 @@
 #include "game/model/gameSpec/SpecController.h"
 #include "game/view/TweenEffectLayer.h"
 #include "game/view/entity/HouseEntity.h"
+#include "game/view/loading/CloudLoadingScreen.h"
 #include "game/view/panel/factory/FactoryPanel.h"
+#include "game/view/panel/reward/LevelUpPanel.h"
 #include "game/view/panel/shop/Offers.h"
 #include "game/view/render/factory/FormulaRender.h"
 #include "game/view/render/factory/WorkingRender.h"
@@ -190,6 +192,31 @@ TEST_F(FactoryTest, AnAddWhoseAnswerIsLostWaitsForALogin) {
         settle();
         EXPECT_THAT(server.sent(Routes::ADD_FORMULA), SizeIs(isLost ? 2 : 3));
     }
+}
+
+/// A dialog that shows itself in place of the others, as a level-up does, leaves the clouds of a restart's login that
+/// is out, and stands above them.
+TEST_F(FactoryTest, ALevelUpWhileARestartsLoginIsOutLeavesItsClouds) {
+    logIn({{"user_factory", factory(CHICKEN_FEED, 1)}, {"items", List{Record{{"item_id", POTATO}, {"count", 5}}}}});
+    show("25000");
+    server.hold();
+    server.refuseNext(Routes::ADD_FORMULA);
+    pressTile(POTATO_PACK);
+    server.answerNext(Routes::HARVEST_FORMULA, {{"exp", 500}, {"formula", factory("")}});
+    tapText("harvest");
+    server.holdFrom(Routes::LOGIN);
+    server.release();
+    screen().frames(5);
+    ASSERT_EQ(server.requests.back()["commandName"], Routes::LOGIN);
+
+    EXPECT_FALSE(isOpen<FactoryPanel>());
+    const auto drawn = screen().findAll<DisplayObject>();
+    const auto depth = [&](const auto& found) { return std::ranges::find(drawn, found) - drawn.begin(); };
+    ASSERT_TRUE(isOpen<LevelUpPanel>() && isOpen<CloudLoadingScreen>());
+    EXPECT_LT(depth(screen().find<CloudLoadingScreen>()), depth(screen().find<LevelUpPanel>()));
+    server.release();
+    arrive();
+    EXPECT_FALSE(isOpen<CloudLoadingScreen>());
 }
 
 TEST_F(FactoryTest, AnAddTakesOneBatchWhenTheServerAcceptsIt) {

@@ -87,7 +87,7 @@ void PetPanelRender::buy() {
                         if (!AnimalController::adoptPet(record))
                             return;
                         payPetFood(cost);
-                        DialogController::instance().destroy();
+                        GameController::instance().closeDialogs();
                     })};
 }
 
