@@ -272,8 +272,10 @@ std::string Monkey::touchWithSecondFinger() {
 
 std::string Monkey::pinch() {
     const Point centre = anywhere();
-    const double from = random_.between(0, 400);
-    screen_->pinch(centre, from, random_.between(0, 400), 2);
+    // Both fingers stay on the screen, as real ones do.
+    const double widest = std::min(400.0, 2 * std::min(centre.x, screen_->stage().size().width - centre.x));
+    const double from = random_.between(0, widest);
+    screen_->pinch(centre, from, random_.between(0, widest), 2);
     return "pinch at " + describe(centre);
 }
 
