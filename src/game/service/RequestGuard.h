@@ -55,9 +55,6 @@ public:
         };
     }
 
-    /// Forgets the request that is out, as a list item does when it is given other data.
-    void reset() { state_.reset(); }
-
 private:
     struct State {
         bool busy = true;
