@@ -95,6 +95,9 @@ private:
         routes_.insert(route);
         note("    " + toJson(request));
         const int love = route == Routes::HELPFRIEND ? stored().love : 0;
+        // What the client sends between a request turned away and the login of the restart stands on books in doubt.
+        if (mood_ == Mood::Strained)
+            mayBeRefused = toCome_.refusals != connection_->turnedAway();
         auto response = PlayFixture::respond(body);
         if (route == Routes::HELPFRIEND)
             toCome_.love += stored().love - love;
