@@ -424,9 +424,12 @@ TEST_P(DealsInDoubt, WaitForTheNextLoginUnlessTheServerRefusedThem) {
     EXPECT_EQ(stored().gem, localPlayer().gem);
 }
 
+/// Coin packs around a restart whose login is slow, and afterwards with answers that are lost or that come.
+class PacksAroundASlowRestart : public DealsInDoubt {};
+
 /// Until the farm of a restart's login stands, the clouds take every touch, which would act on the books that the
 /// login replaces; the back key closes the dialogs beneath them and leaves them in place.
-TEST_P(DealsInDoubt, WaitBehindTheCloudsOfASlowRestart) {
+TEST_P(PacksAroundASlowRestart, WaitBehindItsClouds) {
     failOnce(false);
     failOnce(true);
     // The toast that tells why stands above them.
@@ -460,6 +463,8 @@ TEST_P(DealsInDoubt, WaitBehindTheCloudsOfASlowRestart) {
 
 INSTANTIATE_TEST_SUITE_P(Deals, DealsInDoubt, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Lost" : "Refused"; });
+INSTANTIATE_TEST_SUITE_P(Packs, PacksAroundASlowRestart, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Lost" : "Answered"; });
 
 /// A field harvested while a restart's login is out would be harvested on books that do not know of it.
 TEST_F(Failures, AFieldIsHarvestedOnceAroundASlowRestart) {
