@@ -99,6 +99,28 @@ TEST_F(Playing, TheBackKeyClosesWhatIsOpenOrElseAsksToQuit) {
     EXPECT_TRUE(screen().runtime().isExiting());
 }
 
+/// A visit leaves the home farm's books as they are, but a login replaces them, and it answers or fails in time.
+TEST_F(Playing, TheBackKeyTakesTheCloudsOfAVisitAwayButNotThoseOfALogin) {
+    logIn();
+    server.answerNext(Routes::VISITFRIEND, {{"friend_account", Record{{"gameuid", "8"}}}});
+    server.hold();
+    game().visitFriend("8");
+    screen().back();
+    EXPECT_FALSE(isOpen<CloudLoadingScreen>());
+    server.release();
+    arrive();
+
+    server.hold();
+    game().visitFriend();
+    screen().back();
+    EXPECT_TRUE(isOpen<CloudLoadingScreen>());
+    EXPECT_FALSE(isOpen<ConfirmPanel>());
+    server.release();
+    arrive();
+    EXPECT_TRUE(game().isHomeModel());
+    EXPECT_FALSE(isOpen<CloudLoadingScreen>());
+}
+
 TEST_F(Playing, AVisitLeavesOnceAndTheWayHomeIsALoginThatKeepsTheStrangers) {
     server.answerNext(Routes::GETSTRANGERS, {{"strangers", List{Record{{"gameuid", "8"}, {"name", "Before"}}}}});
     logIn();
