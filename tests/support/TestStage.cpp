@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tamblewick {
@@ -81,6 +82,13 @@ std::shared_ptr<TextField> TestStage::findByText(std::string_view text, DisplayO
 
 std::shared_ptr<Image> TestStage::findByTexture(std::string_view name, DisplayObject* root) {
     return findWhere<Image>([&](const Image& image) { return image.texture().name() == name; }, root);
+}
+
+bool TestStage::isDrawnAbove(const std::shared_ptr<DisplayObject>& upper, const std::shared_ptr<DisplayObject>& lower) {
+    const auto drawn = visibleObjects(nullptr);
+    const auto above = std::ranges::find(drawn, upper);
+    const auto below = std::ranges::find(drawn, lower);
+    return above != drawn.end() && below != drawn.end() && below < above;
 }
 
 std::vector<std::string> TestStage::texts(DisplayObject* root) {

@@ -82,6 +82,8 @@ public:
     std::shared_ptr<Image> findByTexture(std::string_view name, DisplayObject* root = nullptr);
     /// The texts that are not empty.
     std::vector<std::string> texts(DisplayObject* root = nullptr);
+    /// Whether both are on view, the first drawn over the second.
+    bool isDrawnAbove(const std::shared_ptr<DisplayObject>& upper, const std::shared_ptr<DisplayObject>& lower);
 
     // Each piece of input is followed by one frame.
 

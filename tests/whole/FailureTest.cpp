@@ -433,9 +433,7 @@ TEST_P(PacksAroundASlowRestart, WaitBehindItsClouds) {
     failOnce(false);
     failOnce(true);
     // The toast that tells why stands above them.
-    const auto drawn = screen().findAll<DisplayObject>();
-    const auto depth = [&](const auto& found) { return std::ranges::find(drawn, found) - drawn.begin(); };
-    EXPECT_LT(depth(screen().find<CloudLoadingScreen>()), depth(screen().find<WarnnigTipPanel>()));
+    EXPECT_TRUE(screen().isDrawnAbove(screen().find<WarnnigTipPanel>(), screen().find<CloudLoadingScreen>()));
     screen().advance(2000);
     tapWhere(screen().findByName(Configrations::LITTLECOIN));
     screen().back();

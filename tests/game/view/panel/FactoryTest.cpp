@@ -210,10 +210,7 @@ TEST_F(FactoryTest, ALevelUpWhileARestartsLoginIsOutLeavesItsClouds) {
     ASSERT_EQ(server.requests.back()["commandName"], Routes::LOGIN);
 
     EXPECT_FALSE(isOpen<FactoryPanel>());
-    const auto drawn = screen().findAll<DisplayObject>();
-    const auto depth = [&](const auto& found) { return std::ranges::find(drawn, found) - drawn.begin(); };
-    ASSERT_TRUE(isOpen<LevelUpPanel>() && isOpen<CloudLoadingScreen>());
-    EXPECT_LT(depth(screen().find<CloudLoadingScreen>()), depth(screen().find<LevelUpPanel>()));
+    EXPECT_TRUE(screen().isDrawnAbove(screen().find<LevelUpPanel>(), screen().find<CloudLoadingScreen>()));
     server.release();
     arrive();
     EXPECT_FALSE(isOpen<CloudLoadingScreen>());
